@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+class Database;
+class Dialogs;
+class MainWindow;
+
+// The program's state for the whole run: the open database and the main
+// window. It opens the other windows when the main window asks.
+class App {
+public:
+    App(std::unique_ptr<Database> db, Dialogs& dialogs);
+    ~App();
+
+    MainWindow& mainWindow() { return *main; }
+    Database& database() { return *db; }
+
+private:
+    void openEntryWindow();
+
+    std::unique_ptr<Database> db;
+    Dialogs& dialogs;
+    std::unique_ptr<MainWindow> main;
+};

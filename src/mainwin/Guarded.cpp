@@ -1,0 +1,15 @@
+#include "Guarded.h"
+
+#include "DbError.h"
+#include "Dialogs.h"
+
+using namespace Qt::StringLiterals;
+
+void runGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const DbError& e) {
+        dialogs.message(parent, u"データベースの処理に失敗しました。変更は取り消されました。\n\n%1"_s.arg(e.message()));
+    }
+}

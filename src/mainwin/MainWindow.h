@@ -1,0 +1,59 @@
+#pragma once
+
+#include "RosterList.h"
+
+#include <QWidget>
+
+class Database;
+class Dialogs;
+class RosterModel;
+class QComboBox;
+class QLabel;
+class QTableView;
+
+// Form1: the group selector, the roster list and the buttons that open every
+// other window. Other windows read the chosen group, the listed rows and the
+// open mode; the App wires the buttons' requests to the windows they open.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(Database& db, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // comboset: the group names, then 全て; nothing chosen afterwards.
+    void comboset();
+    // The group selector's Click: rebuilds the list for the chosen group.
+    void refreshList();
+
+    QString chosenGroup() const;
+    const std::vector<RosterRow>& rows() const;
+    // How the entry window is opened: "renewal" (search) or a record ID.
+    QString openMode() const;
+
+    static const QString searchMode;  // renewal
+
+signals:
+    void groupSetupRequested();
+    void entryRequested();
+    void groupEditRequested();
+    void groupTransferRequested();
+    void printRequested();
+    // The window has closed and stored its position: the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void restorePosition();
+    void storePosition();
+    void openEntry(const QString& mode);
+
+    Database& db;
+    Dialogs& dialogs;
+    RosterModel* model;
+    QComboBox* groupBox = nullptr;
+    QLabel* countLabel = nullptr;
+    QLabel* openModeLabel = nullptr;
+    QTableView* list = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Database.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// One listed record: the fourteen cells of the roster list, plus the partner
+// columns read with it but not shown.
+struct RosterRow {
+    enum Column { Id, Name, FormerName, Mail, Mobile, MobileMail, Zip, Address1, Address2,
+                  Tel, Fax, Reading, Remark1, Remark2, ColumnCount };
+    std::array<QString, ColumnCount> cells;
+    Value partner;       // 配偶者
+    Value key;           // キー
+    bool partnerFlag = false;  // 配偶者フラグ
+};
+
+// The selector entry that lists every record.
+extern const QString allGroups;  // 全て
+
+// The records of a group (or of all, for 全て), ordered by reading, with the
+// e-mail and mobile-mail addresses looked up through メール.
+std::vector<RosterRow> loadRoster(Database& db, const QString& group);

@@ -1,0 +1,174 @@
+#include "Database.h"
+
+#include "JaCollation.h"
+#include "JetLike.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int busyTimeoutMs = 5000;
+
+QString engineMessage(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// A plain (unencrypted) SQLite file starts with this header.
+bool isPlainSqliteFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+[[noreturn]] void openFailed(const QString& path, const QString& cause)
+{
+    throw DbOpenError(u"データベースファイルを開けません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), cause));
+}
+
+} // namespace
+
+struct Database::Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+Database::Database(const QString& path, const QByteArray& key) : file(path)
+{
+    if (!QFileInfo(path).isFile())
+        openFailed(path, u"ファイルがありません。"_s);
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        QString cause = db ? engineMessage(db) : u"メモリが足りません。"_s;
+        sqlite3_close(db);
+        db = nullptr;
+        openFailed(path, cause);
+    }
+    sqlite3_key(db, key.constData(), int(key.size()));
+    char* error = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
+        sqlite3_free(error);
+        sqlite3_close(db);
+        db = nullptr;
+        openFailed(path, isPlainSqliteFile(path)
+                       ? u"暗号化されていないファイルです。"_s
+                       : u"パスワードが違うか、データベースファイルではありません。"_s);
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    registerJetLike(db);
+    registerJaCollation(db);
+    try {
+        if (!scalar("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '名簿'"))
+            openFailed(path, u"名簿の表がありません。"_s);
+        exec("PRAGMA journal_mode=WAL");
+    } catch (...) {
+        statements.clear();
+        sqlite3_close(db);
+        db = nullptr;
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    statements.clear();
+    sqlite3_close(db);
+}
+
+void Database::fail(std::string_view sql) const
+{
+    throw DbError(u"%1\n(%2)"_s.arg(engineMessage(db), QString::fromUtf8(sql.data(), qsizetype(sql.size()))));
+}
+
+Database::Statement& Database::prepare(std::string_view sql, const Params& params)
+{
+    auto& slot = statements[std::string(sql)];
+    if (!slot) {
+        auto s = std::make_unique<Statement>();
+        if (sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &s->stmt, nullptr) != SQLITE_OK)
+            fail(sql);
+        slot = std::move(s);
+    }
+    sqlite3_stmt* stmt = slot->stmt;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& p = params[i];
+        int rc;
+        if (p.isNull())
+            rc = sqlite3_bind_null(stmt, i + 1);
+        else if (p.typeId() == QMetaType::LongLong || p.typeId() == QMetaType::Int)
+            rc = sqlite3_bind_int64(stmt, i + 1, p.toLongLong());
+        else {
+            const QString s = p.toString();
+            rc = sqlite3_bind_text16(stmt, i + 1, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            fail(sql);
+    }
+    return *slot;
+}
+
+void Database::exec(std::string_view sql, const Params& params)
+{
+    sqlite3_stmt* stmt = prepare(sql, params).stmt;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(stmt);
+        fail(sql);
+    }
+    sqlite3_reset(stmt);
+}
+
+Rows Database::query(std::string_view sql, const Params& params)
+{
+    sqlite3_stmt* stmt = prepare(sql, params).stmt;
+    const int columns = sqlite3_column_count(stmt);
+    Rows rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Row row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(stmt, c) == SQLITE_NULL) {
+                row.emplace_back(std::nullopt);
+                continue;
+            }
+            auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            row.emplace_back(QString::fromUtf8(utf8, sqlite3_column_bytes(stmt, c)));
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(stmt);
+        fail(sql);
+    }
+    sqlite3_reset(stmt);
+    return rows;
+}
+
+std::optional<Value> Database::scalar(std::string_view sql, const Params& params)
+{
+    Rows rows = query(sql, params);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front().front();
+}
+
+qint64 Database::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(db);
+}
+
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(db) == 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+struct sqlite3;
+
+// Registers the collation JA: Japanese order of readings (ICU), so hiragana,
+// katakana, full and half width sort as a Japanese reader expects.
+void registerJaCollation(sqlite3* db);

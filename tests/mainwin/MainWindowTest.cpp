@@ -1,0 +1,179 @@
+#include "App.h"
+#include "MainWindow.h"
+#include "MainWindowDriver.h"
+#include "Parameters.h"
+#include "ScriptedDialogs.h"
+#include "TestDatabase.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    void start()
+    {
+        app = std::make_unique<App>(store.release(), dialogs);
+        app->mainWindow().show();
+    }
+    MainWindow& window() { return app->mainWindow(); }
+    Database& db() { return app->database(); }
+    QTableView* list() { return window().findChild<QTableView*>(u"MSFlexGrid1"_s); }
+    QStringList listedNames()
+    {
+        QStringList names;
+        for (const RosterRow& row : window().rows())
+            names << row.cells[RosterRow::Name];
+        return names;
+    }
+
+    TestDatabase store;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<App> app;
+};
+
+TEST_F(MainWindowTest, OpensAsDesignedOnAnEmptyDatabase)
+{
+    store.addGroup(u"OB会"_s);
+    store.addGroup(u"役員'\"*"_s);
+    start();
+    MainWindow& w = window();
+    EXPECT_EQ(w.windowTitle(), u"Rostera Ver1.11"_s);
+    EXPECT_EQ(w.size(), QSize(607, 383));
+    EXPECT_EQ(w.pos(), QPoint(0, 0));
+    EXPECT_EQ(readParameter(db(), u"TOPxm"_s), u"0"_s);
+    EXPECT_EQ(readParameter(db(), u"TOPym"_s), u"0"_s);
+
+    const QList<std::pair<QString, QString>> buttons{{u"Command1"_s, u"設定"_s}, {u"Command6"_s, u"名簿編集"_s},
+        {u"Command4"_s, u"終了"_s}, {u"Command5"_s, u"グループＩ／Ｅ"_s}, {u"Command7"_s, u"グループ編集"_s},
+        {u"Command3"_s, u"グループ印刷"_s}};
+    for (const auto& [name, caption] : buttons)
+        EXPECT_EQ(w.findChild<QPushButton*>(name)->text(), caption) << name.toStdString();
+    EXPECT_EQ(w.findChild<QPushButton*>(u"Command3"_s)->geometry(), QRect(520, 40, 81, 25));
+    EXPECT_EQ(countText(w), u"件"_s);
+    EXPECT_FALSE(w.findChild<QLabel*>(u"Label3"_s)->isVisible());
+    EXPECT_EQ(w.findChild<QLabel*>(u"Label1(0)"_s)->font().family(), u"ＭＳ Ｐゴシック"_s);
+
+    auto* box = w.findChild<QComboBox*>(u"Combo1"_s);
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(1), u"役員'\"*"_s);
+    EXPECT_EQ(box->itemText(2), u"全て"_s);
+    EXPECT_EQ(w.chosenGroup(), QString());
+
+    QHeaderView* header = list()->horizontalHeader();
+    EXPECT_EQ(list()->model()->columnCount(), 14);
+    EXPECT_TRUE(list()->isColumnHidden(0));
+    EXPECT_EQ(list()->model()->headerData(13, Qt::Horizontal).toString(), u"備考２"_s);
+    EXPECT_EQ(header->sectionSize(7), 200);
+    EXPECT_EQ(list()->model()->rowCount(), 0);
+}
+
+TEST_F(MainWindowTest, RefreshListsAllOrOneGroupWithMailAddresses)
+{
+    const qint64 mail = store.addMail(u"taro@example.jp"_s);
+    const qint64 mobile = store.addMail(u"taro@docomo.ne.jp"_s);
+    const qint64 taro = store.addRecord({{"姓", u"山田"_s}, {"名", u"太郎"_s}, {"ふりがな", u"やまだたろう"_s},
+        {"メール", QString::number(mail)}, {"携帯メール", QString::number(mobile)}, {"旧姓", u" "_s},
+        {"郵便番号", u"100-0001"_s}, {"入学年度", u"1990"_s}, {"サークルネーム", u"テニス"_s}});
+    const qint64 hanako = store.addRecord({{"姓", u"山田"_s}, {"名", u"花子"_s}, {"ふりがな", u"ヤマダハナコ"_s},
+        {"メール", u"9999"_s}, {"携帯メール", u" "_s}, {"配偶者フラグ", 1}});
+    store.addRecord({{"名", u"一郎"_s}, {"ふりがな", u"いちろう"_s}});
+    store.addGroup(u"OB会"_s);
+    store.addGroup(u"空"_s);
+    store.addMember(u"OB会"_s, taro);
+    store.addMember(u"OB会"_s, hanako);
+    start();
+    MainWindow& w = window();
+
+    chooseGroup(w, u"全て"_s);
+    EXPECT_EQ(listedNames(), (QStringList{u"　一郎"_s, u"山田　太郎"_s, u"山田　花子"_s}));
+    EXPECT_EQ(countText(w), u"3件"_s);
+    const RosterRow& t = w.rows().at(1);
+    EXPECT_EQ(t.cells[RosterRow::Id], QString::number(taro));
+    EXPECT_EQ(t.cells[RosterRow::Mail], u"taro@example.jp"_s);
+    EXPECT_EQ(t.cells[RosterRow::MobileMail], u"taro@docomo.ne.jp"_s);
+    EXPECT_EQ(t.cells[RosterRow::FormerName], u" "_s) << "a stored space shows as a space";
+    EXPECT_EQ(t.cells[RosterRow::Zip], u"100-0001"_s);
+    EXPECT_EQ(t.cells[RosterRow::Remark1], u"テニス"_s);
+    EXPECT_EQ(t.cells[RosterRow::Remark2], u"1990"_s);
+    const RosterRow& h = w.rows().at(2);
+    EXPECT_EQ(h.cells[RosterRow::Mail], QString()) << "a missing mail row gives an empty cell";
+    EXPECT_EQ(h.cells[RosterRow::MobileMail], QString());
+    EXPECT_EQ(h.cells[RosterRow::FormerName], QString()) << "NULL gives an empty cell";
+    EXPECT_EQ(h.cells[RosterRow::Reading], u"ヤマダハナコ"_s) << "NULL does not shift later cells";
+    EXPECT_TRUE(h.partnerFlag);
+    EXPECT_EQ(list()->model()->index(2, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+
+    chooseGroup(w, u"OB会"_s);
+    EXPECT_EQ(listedNames(), (QStringList{u"山田　太郎"_s, u"山田　花子"_s}));
+    EXPECT_EQ(countText(w), u"2件"_s);
+
+    chooseGroup(w, u"空"_s);
+    EXPECT_TRUE(w.rows().empty());
+    EXPECT_EQ(countText(w), u"0件"_s);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(MainWindowTest, DoubleClickOnARowAsksForTheEntryWindowWithItsId)
+{
+    const qint64 id = store.addRecord({{"姓", u"佐藤"_s}});
+    start();
+    QSignalSpy requests(&window(), &MainWindow::entryRequested);
+    doubleClickRow(window(), 0);
+    EXPECT_EQ(requests.count(), 0) << "an empty list ignores the double click";
+
+    chooseGroup(window(), u"全て"_s);
+    doubleClickRow(window(), 0);
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(window().openMode(), QString::number(id));
+
+    QTest::mouseClick(window().findChild<QPushButton*>(u"Command6"_s), Qt::LeftButton);
+    EXPECT_EQ(requests.count(), 2);
+    EXPECT_EQ(window().openMode(), u"renewal"_s);
+}
+
+TEST_F(MainWindowTest, AFailedQueryIsReportedAndTheWindowGoesOn)
+{
+    store.addRecord({{"姓", u"佐藤"_s}});
+    start();
+    db().exec("DROP TABLE メール");
+    chooseGroup(window(), u"全て"_s);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].contains(u"no such table: メール"_s)) << dialogs.shown[0].toStdString();
+    EXPECT_TRUE(window().isVisible());
+}
+
+struct PositionCase {
+    QPoint moveTo;
+    QString storedLeft, storedTop;
+};
+
+class MainWindowPositionTest : public MainWindowTest, public testing::WithParamInterface<PositionCase> {};
+
+TEST_P(MainWindowPositionTest, StoresOnlyPositiveEdgesOnClose)
+{
+    readOrInsertParameter(store.db(), u"TOPxm"_s, u"300"_s);
+    readOrInsertParameter(store.db(), u"TOPym"_s, u"450"_s);
+    start();
+    EXPECT_EQ(window().pos(), QPoint(20, 30)) << "restored from TOPxm/TOPym";
+    QSignalSpy closed(&window(), &MainWindow::closed);
+    window().move(GetParam().moveTo);
+    QTest::mouseClick(window().findChild<QPushButton*>(u"Command4"_s), Qt::LeftButton);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(readParameter(db(), u"TOPxm"_s), GetParam().storedLeft);
+    EXPECT_EQ(readParameter(db(), u"TOPym"_s), GetParam().storedTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, MainWindowPositionTest, testing::Values(
+    PositionCase{{100, 50}, u"1500"_s, u"750"_s},
+    PositionCase{{0, 50}, u"300"_s, u"750"_s},
+    PositionCase{{100, 0}, u"1500"_s, u"450"_s},
+    PositionCase{{-40, -3}, u"300"_s, u"450"_s}));
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Database.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A fresh encrypted roster file from the schema, in its own temporary folder.
+class TestDatabase {
+public:
+    static const QByteArray key;
+
+    TestDatabase();
+    QString path() const { return dir.filePath(QStringLiteral("data.mdb")); }
+    Database& db() { return *database; }
+    // Hands the open connection over (to an App); db() is then invalid.
+    std::unique_ptr<Database> release() { return std::move(database); }
+
+    // Inserts a 名簿 row from column/value pairs and returns its ID.
+    qint64 addRecord(std::initializer_list<std::pair<const char*, QVariant>> columns);
+    qint64 addMail(const QString& address);
+    void addMember(const QString& group, qint64 id);
+    void addGroup(const QString& group);
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<Database> database;
+};
