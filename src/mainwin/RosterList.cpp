@@ -23,16 +23,16 @@ constexpr const char* groupSql = ROSTER_SELECT
 
 enum Field { PartnerField = 15, KeyField = 16, FlagField = 17 };
 
-RosterRow toRosterRow(Row& fields)
+RosterRow toRosterRow(const RowReader& fields)
 {
     RosterRow row;
-    row.cells[RosterRow::Id] = text(fields[0]);
-    row.cells[RosterRow::Name] = text(fields[1]) + u'\u3000' + text(fields[2]);
+    row.cells[RosterRow::Id] = fields.text(0);
+    row.cells[RosterRow::Name] = fields.text(1) + u'\u3000' + fields.text(2);
     for (int column = RosterRow::FormerName; column < RosterRow::ColumnCount; ++column)
-        row.cells[column] = text(fields[column + 1]);
-    row.partner = std::move(fields[PartnerField]);
-    row.key = std::move(fields[KeyField]);
-    row.partnerFlag = text(fields[FlagField]).toLongLong() != 0;
+        row.cells[column] = fields.text(column + 1);
+    row.partner = fields.value(PartnerField);
+    row.key = fields.value(KeyField);
+    row.partnerFlag = fields.text(FlagField).toLongLong() != 0;
     return row;
 }
 
@@ -40,10 +40,11 @@ RosterRow toRosterRow(Row& fields)
 
 std::vector<RosterRow> loadRoster(Database& db, const QString& group)
 {
-    Rows fields = group == allGroups ? db.query(allSql) : db.query(groupSql, {group});
     std::vector<RosterRow> rows;
-    rows.reserve(fields.size());
-    for (Row& f : fields)
-        rows.push_back(toRosterRow(f));
+    const auto add = [&rows](const RowReader& fields) { rows.push_back(toRosterRow(fields)); };
+    if (group == allGroups)
+        db.forEach(allSql, {}, add);
+    else
+        db.forEach(groupSql, {group}, add);
     return rows;
 }

@@ -44,7 +44,7 @@ Database::Database(const QString& path, const QByteArray& key) : file(path)
 {
     if (!QFileInfo(path).isFile())
         openFailed(path, u"ファイルがありません。"_s);
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         QString cause = db ? engineMessage(db) : u"メモリが足りません。"_s;
         sqlite3_close(db);
         db = nullptr;
@@ -67,6 +67,8 @@ Database::Database(const QString& path, const QByteArray& key) : file(path)
         if (!scalar("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '名簿'"))
             openFailed(path, u"名簿の表がありません。"_s);
         exec("PRAGMA journal_mode=WAL");
+        // Every page read from the file is decrypted: keep the roster in memory.
+        exec("PRAGMA cache_size = -32768");
     } catch (...) {
         statements.clear();
         sqlite3_close(db);
@@ -128,30 +130,37 @@ void Database::exec(std::string_view sql, const Params& params)
     sqlite3_reset(stmt);
 }
 
-Rows Database::query(std::string_view sql, const Params& params)
+void Database::forEach(std::string_view sql, const Params& params,
+                       const std::function<void(const RowReader&)>& callback)
 {
     sqlite3_stmt* stmt = prepare(sql, params).stmt;
-    const int columns = sqlite3_column_count(stmt);
-    Rows rows;
+    const RowReader reader(stmt);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Row row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(stmt, c) == SQLITE_NULL) {
-                row.emplace_back(std::nullopt);
-                continue;
-            }
-            auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            row.emplace_back(QString::fromUtf8(utf8, sqlite3_column_bytes(stmt, c)));
+        try {
+            callback(reader);
+        } catch (...) {
+            sqlite3_reset(stmt);
+            throw;
         }
-        rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
         sqlite3_reset(stmt);
         fail(sql);
     }
     sqlite3_reset(stmt);
+}
+
+Rows Database::query(std::string_view sql, const Params& params)
+{
+    Rows rows;
+    forEach(sql, params, [&rows](const RowReader& reader) {
+        Row row;
+        row.reserve(reader.columns());
+        for (int c = 0; c < reader.columns(); ++c)
+            row.push_back(reader.value(c));
+        rows.push_back(std::move(row));
+    });
     return rows;
 }
 
@@ -171,4 +180,27 @@ qint64 Database::lastInsertId() const
 bool Database::inTransaction() const
 {
     return sqlite3_get_autocommit(db) == 0;
+}
+
+int RowReader::columns() const
+{
+    return sqlite3_column_count(stmt);
+}
+
+bool RowReader::isNull(int column) const
+{
+    return sqlite3_column_type(stmt, column) == SQLITE_NULL;
+}
+
+QString RowReader::text(int column) const
+{
+    auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return QString::fromUtf8(utf8, sqlite3_column_bytes(stmt, column));
+}
+
+Value RowReader::value(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    return text(column);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,20 @@ using Params = QVariantList;
 // The text of a value, NULL read as empty.
 inline QString text(const Value& v) { return v.value_or(QString()); }
 
+// The current row of a running query.
+class RowReader {
+public:
+    explicit RowReader(sqlite3_stmt* statement) : stmt(statement) {}
+    int columns() const;
+    bool isNull(int column) const;
+    // The column's text, NULL read as empty.
+    QString text(int column) const;
+    Value value(int column) const;
+
+private:
+    sqlite3_stmt* stmt;
+};
+
 // One open connection to the encrypted roster file. Every value enters SQL as a
 // bound parameter; prepared statements are kept for reuse.
 class Database {
@@ -36,6 +51,8 @@ public:
 
     void exec(std::string_view sql, const Params& params = {});
     Rows query(std::string_view sql, const Params& params = {});
+    // Runs a query and hands each row to the callback as it is read.
+    void forEach(std::string_view sql, const Params& params, const std::function<void(const RowReader&)>& callback);
     // The first column of the first row, or nullopt when there is no row.
     std::optional<Value> scalar(std::string_view sql, const Params& params = {});
     qint64 lastInsertId() const;
