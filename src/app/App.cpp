@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Dialogs.h"
+#include "EntryWindow.h"
 #include "MainWindow.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,24 @@ App::App(std::unique_ptr<Database> database, Dialogs& messages)
     : db(std::move(database)), dialogs(messages), main(std::make_unique<MainWindow>(*db, dialogs))
 {
     QObject::connect(main.get(), &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(main.get(), &MainWindow::entryRequested, main.get(), [this] { openEntryWindow(); });
 }
 
-App::~App() = default;
+// Shows a window opened from the main window, which stays disabled until it closes.
+void App::showOverMain(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    openWindow = window;
+    window->show();
+    main->setEnabled(false);
+}
+
+void App::openEntryWindow()
+{
+    showOverMain(new EntryWindow(*db, dialogs, *main));
+}
+
+App::~App()
+{
+    delete openWindow;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 class Database;
@@ -17,9 +19,11 @@ public:
     Database& database() { return *db; }
 
 private:
+    void showOverMain(QWidget* window);
     void openEntryWindow();
 
     std::unique_ptr<Database> db;
     Dialogs& dialogs;
     std::unique_ptr<MainWindow> main;
+    QPointer<QWidget> openWindow;  // the window shown over the main window, if any
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "EntryState.h"
+
+class Database;
+
+enum class SaveResult { Saved, NameRequired };
+
+// The register button without the window: refuses an entry whose surname and
+// given name are both empty, else inserts (no record ID) or updates the rows of
+// the entry, its partner and its mail addresses, all in one transaction.
+SaveResult registerEntry(Database& db, const EntryState& state);
+
+// insertdb: stores the entry as new rows (a partner row when a partner name is typed).
+void insertdb(Database& db, const EntryState& state);
+
+// updatedb: stores the entry into its rows, creating the partner row when a
+// partner name is typed for a record without a (still existing) partner.
+void updatedb(Database& db, const EntryState& state);
+
+// doubleset: writes the primary row mn and, when sb is not empty, links and
+// writes the partner row sb.
+void doubleset(Database& db, const EntryState& state, const QString& mn, const QString& sb);
+
+// mailch: the ID of the メール row holding address m, created for the person
+// (surname n1, given name n2, reading n3) when there is none.
+QString mailch(Database& db, const QString& m, const QString& n1, const QString& n2, const QString& n3);
+
+// Deletes a record and, when it is a primary person, its partner's row, in one
+// transaction. Group and mail rows stay.
+void deleteEntry(Database& db, const QString& recordId);
+
+// Dissolves a pair: the former partner becomes an ordinary record.
+void unlinkPartner(Database& db, const QString& recordId, const QString& partnerId);

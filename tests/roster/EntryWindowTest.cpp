@@ -1,0 +1,203 @@
+#include "App.h"
+#include "EntryWindow.h"
+#include "MainWindowDriver.h"
+#include "RecordReader.h"
+#include "ScriptedDialogs.h"
+#include "TestDatabase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class EntryWindowTest : public testing::Test {
+protected:
+    void start()
+    {
+        app = std::make_unique<App>(store.release(), dialogs);
+        main().show();
+        chooseGroup(main(), u"全て"_s);
+    }
+    MainWindow& main() { return app->mainWindow(); }
+    Database& db() { return app->database(); }
+
+    EntryWindow* openSearch()
+    {
+        click(&main(), u"Command6"_s);
+        return entry();
+    }
+    EntryWindow* openRow(int row)
+    {
+        doubleClickRow(main(), row);
+        return entry();
+    }
+    static EntryWindow* entry()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == u"Form3"_s && w->isVisible())
+                return static_cast<EntryWindow*>(w);
+        }
+        return nullptr;
+    }
+    static void click(QWidget* window, const QString& button)
+    {
+        QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+    }
+    static QLineEdit* box(QWidget* w, int k) { return w->findChild<QLineEdit*>(u"Text1(%1)"_s.arg(k)); }
+    static QString label(QWidget* w, const QString& name) { return w->findChild<QLabel*>(name)->text(); }
+    static QComboBox* searchList(QWidget* w) { return w->findChild<QComboBox*>(u"Combo1"_s); }
+    static bool enabled(QWidget* w, const QString& button) { return w->findChild<QPushButton*>(button)->isEnabled(); }
+
+    TestDatabase store;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<App> app;
+};
+
+TEST_F(EntryWindowTest, SearchModeTypesAndSavesNewEntriesAndStaysOpen)
+{
+    start();
+    main().move(40, 30);
+    EntryWindow* w = openSearch();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(main().isEnabled());
+    EXPECT_EQ(w->windowTitle(), u"名簿情報入力"_s);
+    EXPECT_EQ(w->pos(), main().pos());
+    EXPECT_EQ(box(w, 19)->geometry(), QRect(80, 320, 513, 24));
+    EXPECT_EQ(label(w, u"Label1(22)"_s), u"ＦＡＸ"_s);
+    EXPECT_EQ(label(w, u"Label2(1)"_s), u"副情報"_s);
+    EXPECT_EQ(w->findChild<QPushButton*>(u"Command6(3)"_s)->text(), u"携帯メール"_s);
+
+    click(w, u"Command1"_s);
+    EXPECT_EQ(dialogs.shown, QStringList{u"姓／名が入力されていません。入力必須です。"_s});
+
+    typeText(box(w, 0), u"高橋"_s);
+    typeText(box(w, 1), u"健"_s);
+    typeText(box(w, 10), u"愛"_s);
+    typeText(box(w, 19), u"大阪府"_s);
+    click(w, u"Command1"_s);
+    EXPECT_EQ(entry(), w) << "search mode stays open";
+    EXPECT_EQ(box(w, 0)->text(), QString());
+    EXPECT_EQ(box(w, 10)->text(), QString());
+    ASSERT_EQ(main().rows().size(), 2u) << "the main list follows the save";
+    EXPECT_EQ(main().rows()[0].cells[RosterRow::Address1], u"大阪府"_s);
+
+    click(w, u"Command5"_s);
+    EXPECT_EQ(entry(), nullptr);
+    EXPECT_TRUE(main().isEnabled());
+}
+
+TEST_F(EntryWindowTest, SearchListsCandidatesLoadsThemAndClearStartsAgain)
+{
+    for (int i = 0; i < 101; ++i)
+        store.addRecord({{"姓", i < 2 ? u"伊藤"_s : u"他"_s}, {"名", QString::number(i)}, {"ふりがな", u"い"_s + QString::number(1000 + i)}});
+    start();
+    EntryWindow* w = openSearch();
+
+    click(w, u"Command2"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"検索候補が多すぎます。条件を設定後、再検索してください。"_s);
+    box(w, 0)->setText(u"佐々木"_s);
+    click(w, u"Command2"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"条件に一致する検索候補がありません。条件を設定後、再検索してください。"_s);
+    EXPECT_EQ(searchList(w)->count(), 0);
+
+    box(w, 0)->setText(u"伊藤"_s);
+    click(w, u"Command2"_s);
+    ASSERT_EQ(searchList(w)->count(), 3);
+    EXPECT_EQ(searchList(w)->itemText(2), u"伊藤\u30001"_s);
+    EXPECT_EQ(box(w, 1)->text(), u"0"_s) << "the first candidate is loaded";
+    EXPECT_FALSE(enabled(w, u"Command2"_s));
+
+    searchList(w)->setCurrentIndex(2);
+    emit searchList(w)->activated(2);
+    EXPECT_EQ(box(w, 1)->text(), u"1"_s);
+    searchList(w)->setCurrentIndex(0);
+    emit searchList(w)->activated(0);
+    EXPECT_EQ(box(w, 1)->text(), u"1"_s) << "the blank item changes nothing";
+
+    click(w, u"Command3"_s);
+    EXPECT_TRUE(enabled(w, u"Command2"_s));
+    EXPECT_EQ(searchList(w)->count(), 0);
+    EXPECT_EQ(label(w, u"Label3"_s), QString());
+    EXPECT_EQ(box(w, 0)->text(), QString());
+}
+
+TEST_F(EntryWindowTest, SingleRecordModeShowsTheRowAndClosesAfterSaving)
+{
+    const qint64 partner = store.addRecord({{"姓", u"森"_s}, {"名", u"花"_s}, {"ふりがな", u"もりはな"_s}, {"配偶者フラグ", 1}});
+    store.addRecord({{"姓", u"森"_s}, {"名", u"林"_s}, {"ふりがな", u"もりはやし"_s}, {"郵便番号", u"111"_s},
+                     {"配偶者", QString::number(partner)}});
+    start();
+    EntryWindow* w = openRow(0);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(box(w, 1)->text(), u"花"_s) << "the partner row itself is shown";
+    EXPECT_FALSE(box(w, 18)->isEnabled()) << "a partner's shared part is the primary's";
+    for (const QString& b : {u"Command2"_s, u"Command3"_s, u"Command7"_s})
+        EXPECT_FALSE(enabled(w, b)) << b.toStdString();
+    EXPECT_FALSE(searchList(w)->isEnabled());
+    click(w, u"Command5"_s);
+
+    w = openRow(1);
+    EXPECT_EQ(box(w, 1)->text(), u"林"_s);
+    EXPECT_TRUE(box(w, 18)->isEnabled());
+    EXPECT_EQ(box(w, 10)->text(), u"花"_s);
+    box(w, 18)->setText(u"222"_s);
+    click(w, u"Command1"_s);
+    EXPECT_EQ(entry(), nullptr) << "single-record mode closes after saving";
+    EXPECT_TRUE(main().isEnabled());
+    EXPECT_EQ(main().rows()[0].cells[RosterRow::Zip], u"222"_s);
+    EXPECT_EQ(main().rows()[1].cells[RosterRow::Zip], u"222"_s) << "the partner shares the postal part";
+}
+
+TEST_F(EntryWindowTest, DeleteAsksFirstAndUnlinkDissolvesThePair)
+{
+    const qint64 partner = store.addRecord({{"名", u"花"_s}, {"ふりがな", u"b"_s}, {"配偶者フラグ", 1}});
+    const qint64 id = store.addRecord({{"姓", u"森"_s}, {"名", u"林"_s}, {"ふりがな", u"a"_s}, {"配偶者", QString::number(partner)}});
+    start();
+    EntryWindow* w = openSearch();
+    click(w, u"Command8"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"削除対象のデータがありません。"_s);
+    click(w, u"Command4"_s);
+    EXPECT_EQ(dialogs.shown.size(), 1) << "姓 does nothing without a stored record";
+
+    box(w, 0)->setText(u"森"_s);
+    click(w, u"Command2"_s);
+    click(w, u"Command8"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"\"森\u3000林\" データを削除します。よろしいですか。"_s);
+    EXPECT_EQ(recordIds(db()).size(), 2u) << "No keeps everything";
+
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    click(w, u"Command4"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"情報リンクを解除しますか？"_s);
+    EXPECT_EQ(record(db(), id)[u"配偶者"_s], Value(u" "_s));
+    EXPECT_EQ(record(db(), partner)[u"配偶者フラグ"_s], Value(u"0"_s));
+    EXPECT_TRUE(enabled(w, u"Command2"_s));
+    EXPECT_EQ(label(w, u"Label4"_s), QString());
+
+    box(w, 0)->setText(u"森"_s);
+    click(w, u"Command2"_s);
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    click(w, u"Command8"_s);
+    EXPECT_EQ(recordIds(db()), std::vector<qint64>{partner});
+    EXPECT_EQ(main().rows().size(), 1u);
+    EXPECT_EQ(label(w, u"Label3"_s), QString());
+    EXPECT_EQ(entry(), w);
+}
+
+TEST_F(EntryWindowTest, AFailedSaveIsReportedAndTheTypedEntryStays)
+{
+    start();
+    db().exec("CREATE TRIGGER refuse BEFORE UPDATE ON 名簿 BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+    EntryWindow* w = openSearch();
+    box(w, 0)->setText(u"失敗"_s);
+    click(w, u"Command1"_s);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].contains(u"disk says no"_s));
+    EXPECT_EQ(box(w, 0)->text(), u"失敗"_s);
+    EXPECT_TRUE(recordIds(db()).empty());
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Database.h"
+
+#include <QMap>
+
+// A 名簿 row by column name (missing row: empty map).
+inline QMap<QString, Value> record(Database& db, qint64 id)
+{
+    static const char* sql = "SELECT ID, 姓, 名, 旧姓, ふりがな, サークルネーム, 入学年度, メール, 携帯電話, 携帯メール, "
+                             "郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, 配偶者, 配偶者フラグ, キー FROM 名簿 WHERE ID = ?";
+    static const QStringList names = QString::fromUtf8(sql).section(QStringLiteral(" FROM"), 0, 0).mid(7).split(QStringLiteral(", "));
+    QMap<QString, Value> columns;
+    const Rows rows = db.query(sql, {id});
+    if (rows.empty())
+        return columns;
+    for (int i = 0; i < names.size(); ++i)
+        columns[names[i]] = rows[0][i];
+    return columns;
+}
+
+inline std::vector<qint64> recordIds(Database& db)
+{
+    std::vector<qint64> ids;
+    for (const Row& row : db.query("SELECT ID FROM 名簿 ORDER BY ID"))
+        ids.push_back(text(row[0]).toLongLong());
+    return ids;
+}
+
+// Every row of every table, to compare the whole file before and after.
+inline Rows snapshot(Database& db)
+{
+    Rows all;
+    for (const char* sql : {"SELECT * FROM 名簿 ORDER BY ID", "SELECT * FROM メール ORDER BY ID",
+                            "SELECT * FROM リスト一覧 ORDER BY rowid", "SELECT * FROM sqlite_sequence ORDER BY name"}) {
+        Rows rows = db.query(sql);
+        all.insert(all.end(), rows.begin(), rows.end());
+        all.push_back({});
+    }
+    return all;
+}
