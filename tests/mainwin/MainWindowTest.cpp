@@ -5,6 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -132,6 +133,12 @@ TEST_F(MainWindowTest, DoubleClickOnARowAsksForTheEntryWindowWithItsId)
     doubleClickRow(window(), 0);
     ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(window().openMode(), QString::number(id));
+    EXPECT_FALSE(window().isEnabled()) << "disabled while the entry window is open";
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == u"Form3"_s)
+            w->close();
+    }
+    EXPECT_TRUE(window().isEnabled());
 
     QTest::mouseClick(window().findChild<QPushButton*>(u"Command6"_s), Qt::LeftButton);
     EXPECT_EQ(requests.count(), 2);
