@@ -10,6 +10,6 @@ void runGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& 
     try {
         handler();
     } catch (const DbError& e) {
-        dialogs.message(parent, u"データベースの処理に失敗しました。変更は取り消されました。\n\n%1"_s.arg(e.message()));
+        dialogs.message(parent, u"データベースの処理に失敗しました。この操作による変更は保存されていません。\n\n%1"_s.arg(e.message()));
     }
 }

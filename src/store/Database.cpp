@@ -28,11 +28,6 @@ bool isPlainSqliteFile(const QString& path)
     return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-[[noreturn]] void openFailed(const QString& path, const QString& cause)
-{
-    throw DbOpenError(u"データベースファイルを開けません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), cause));
-}
-
 } // namespace
 
 struct Database::Statement {
@@ -42,39 +37,42 @@ struct Database::Statement {
 
 Database::Database(const QString& path, const QByteArray& key) : file(path)
 {
-    if (!QFileInfo(path).isFile())
-        openFailed(path, u"ファイルがありません。"_s);
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        QString cause = db ? engineMessage(db) : u"メモリが足りません。"_s;
-        sqlite3_close(db);
-        db = nullptr;
-        openFailed(path, cause);
-    }
-    sqlite3_key(db, key.constData(), int(key.size()));
-    char* error = nullptr;
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
-        sqlite3_free(error);
-        sqlite3_close(db);
-        db = nullptr;
-        openFailed(path, isPlainSqliteFile(path)
-                       ? u"暗号化されていないファイルです。"_s
-                       : u"パスワードが違うか、データベースファイルではありません。"_s);
-    }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-    registerJetLike(db);
-    registerJaCollation(db);
     try {
-        if (!scalar("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '名簿'"))
-            openFailed(path, u"名簿の表がありません。"_s);
-        exec("PRAGMA journal_mode=WAL");
-        // Every page read from the file is decrypted: keep the roster in memory.
-        exec("PRAGMA cache_size = -32768");
-    } catch (...) {
+        openKeyed(key);
+        configure();
+    } catch (const DbError& e) {
         statements.clear();
         sqlite3_close(db);
         db = nullptr;
-        throw;
+        throw DbOpenError(u"データベースファイルを開けません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), e.message()));
     }
+}
+
+// Opens the existing file and proves the password by reading the schema.
+void Database::openKeyed(const QByteArray& key)
+{
+    if (!QFileInfo(file).isFile())
+        throw DbError(u"ファイルがありません。"_s);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr) != SQLITE_OK)
+        throw DbError(db ? engineMessage(db) : u"メモリが足りません。"_s);
+    sqlite3_key(db, key.constData(), int(key.size()));
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DbError(isPlainSqliteFile(file) ? u"暗号化されていないファイルです。"_s
+                                              : u"パスワードが違うか、データベースファイルではありません。"_s);
+    }
+}
+
+void Database::configure()
+{
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    registerJetLike(db);
+    registerJaCollation(db);
+    if (!scalar("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '名簿'"))
+        throw DbError(u"名簿の表がありません。"_s);
+    exec("PRAGMA journal_mode=WAL");
+    // Every page read from the file is decrypted: keep the roster in memory.
+    exec("PRAGMA cache_size = -32768");
 }
 
 Database::~Database()

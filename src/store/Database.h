@@ -63,6 +63,8 @@ public:
 
 private:
     struct Statement;
+    void openKeyed(const QByteArray& key);
+    void configure();
     Statement& prepare(std::string_view sql, const Params& params);
     [[noreturn]] void fail(std::string_view sql) const;
 

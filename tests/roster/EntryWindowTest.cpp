@@ -123,6 +123,10 @@ TEST_F(EntryWindowTest, SearchListsCandidatesLoadsThemAndClearStartsAgain)
     EXPECT_EQ(searchList(w)->count(), 0);
     EXPECT_EQ(label(w, u"Label3"_s), QString());
     EXPECT_EQ(box(w, 0)->text(), QString());
+
+    db().exec("DELETE FROM 名簿 WHERE 名 = '100'");
+    click(w, u"Command2"_s);
+    EXPECT_EQ(searchList(w)->count(), 101) << "a hundred candidates are still listed";
 }
 
 TEST_F(EntryWindowTest, SingleRecordModeShowsTheRowAndClosesAfterSaving)
