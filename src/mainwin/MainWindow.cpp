@@ -60,26 +60,37 @@ void MainWindow::buildControls()
     placeTwips(openModeLabel, 120, 480, 975, 255);
     openModeLabel->hide();
 
+    buildButtons();
+    buildList();
+}
+
+// The buttons; those whose windows are not part of the program yet have no action.
+void MainWindow::buildButtons()
+{
     const struct {
         QString name;
         QString caption;
         int left, top, width;
         std::function<void()> action;
     } buttons[] = {
-        {u"Command1"_s, u"設定"_s, 2760, 120, 615, [this] { emit groupSetupRequested(); }},
+        {u"Command1"_s, u"設定"_s, 2760, 120, 615, nullptr},
         {u"Command6"_s, u"名簿編集"_s, 6480, 120, 1215, [this] { openEntry(searchMode); }},
         {u"Command4"_s, u"終了"_s, 7800, 120, 1215, [this] { close(); }},
-        {u"Command5"_s, u"グループＩ／Ｅ"_s, 5160, 600, 1215, [this] { emit groupTransferRequested(); }},
-        {u"Command7"_s, u"グループ編集"_s, 6480, 600, 1215, [this] { emit groupEditRequested(); }},
-        {u"Command3"_s, u"グループ印刷"_s, 7800, 600, 1215, [this] { emit printRequested(); }},
+        {u"Command5"_s, u"グループＩ／Ｅ"_s, 5160, 600, 1215, nullptr},
+        {u"Command7"_s, u"グループ編集"_s, 6480, 600, 1215, nullptr},
+        {u"Command3"_s, u"グループ印刷"_s, 7800, 600, 1215, nullptr},
     };
     for (const auto& b : buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
         placeTwips(button, b.left, b.top, b.width, 375);
-        connect(button, &QPushButton::clicked, this, b.action);
+        if (b.action)
+            connect(button, &QPushButton::clicked, this, b.action);
     }
+}
 
+void MainWindow::buildList()
+{
     list = new QTableView(this);
     list->setObjectName(u"MSFlexGrid1"_s);
     placeTwips(list, 120, 1080, 8895, 4575);

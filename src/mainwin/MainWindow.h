@@ -13,7 +13,7 @@ class QTableView;
 
 // Form1: the group selector, the roster list and the buttons that open every
 // other window. Other windows read the chosen group, the listed rows and the
-// open mode; the App wires the buttons' requests to the windows they open.
+// open mode; the App opens the window a button requests.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -32,11 +32,8 @@ public:
     static const QString searchMode;  // renewal
 
 signals:
-    void groupSetupRequested();
+    // 名簿編集 or a double click on a row: the entry window, in the open mode set.
     void entryRequested();
-    void groupEditRequested();
-    void groupTransferRequested();
-    void printRequested();
     // The window has closed and stored its position: the program ends.
     void closed();
 
@@ -45,6 +42,8 @@ protected:
 
 private:
     void buildControls();
+    void buildButtons();
+    void buildList();
     void restorePosition();
     void storePosition();
     void openEntry(const QString& mode);

@@ -44,17 +44,14 @@ bool EntryWindow::singleRecordMode() const
     return main.openMode() != MainWindow::searchMode;
 }
 
-// Single-record mode: the record named by the main window, or an empty window
-// when the mode holds no record number.
+// Single-record mode: the record named by the main window. A mode that is no
+// record number reads as 0, which names no record: the window opens empty.
 void EntryWindow::openRecord(const QString& mode)
 {
-    bool isNumber = false;
-    const qint64 id = mode.toLongLong(&isNumber);
-    candidateIds = {0, isNumber ? id : 0};
+    candidateIds = {0, mode.toLongLong()};
     searchList->addItems({QString(), QString()});
     searchList->setCurrentIndex(1);
-    if (isNumber)
-        runGuarded(dialogs, this, [this] { loadCandidate(1); });
+    runGuarded(dialogs, this, [this] { loadCandidate(1); });
 }
 
 EntryState EntryWindow::state() const
