@@ -53,11 +53,6 @@ void loadPartner(Database& db, EntryState& state, const Row& row)
 
 } // namespace
 
-qint64 recordNumber(const QString& id)
-{
-    return id.trimmed().toLongLong();
-}
-
 std::optional<EntryState> loadEntry(Database& db, qint64 recordId)
 {
     const Rows rows = db.query(recordSql, {recordId});

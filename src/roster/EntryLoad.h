@@ -20,6 +20,3 @@ struct Candidate {
 // The records matching the filled boxes (whole values; the mail boxes by
 // address), ordered by reading. With conditions only primary persons are found.
 std::vector<Candidate> searchCandidates(Database& db, const EntryState& state);
-
-// A record ID as held by the window's labels, bound as a number.
-qint64 recordNumber(const QString& id);

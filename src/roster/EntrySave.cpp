@@ -82,7 +82,7 @@ void linkAndWritePartner(Database& db, const EntryState& state, const QString& m
 
 } // namespace
 
-SaveResult registerEntry(Database& db, const EntryState& state)
+SaveResult saveEntry(Database& db, const EntryState& state)
 {
     if (state.boxes[Field::Surname].isEmpty() && state.boxes[Field::GivenName].isEmpty())
         return SaveResult::NameRequired;

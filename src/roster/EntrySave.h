@@ -9,7 +9,7 @@ enum class SaveResult { Saved, NameRequired };
 // The register button without the window: refuses an entry whose surname and
 // given name are both empty, else inserts (no record ID) or updates the rows of
 // the entry, its partner and its mail addresses, all in one transaction.
-SaveResult registerEntry(Database& db, const EntryState& state);
+SaveResult saveEntry(Database& db, const EntryState& state);
 
 // insertdb: stores the entry as new rows (a partner row when a partner name is typed).
 void insertdb(Database& db, const EntryState& state);

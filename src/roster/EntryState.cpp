@@ -31,3 +31,8 @@ bool hasPartnerName(const EntryState& state)
     return !state.boxes[boxOfField(Person::Partner, Field::Surname)].isEmpty()
         || !state.boxes[boxOfField(Person::Partner, Field::GivenName)].isEmpty();
 }
+
+qint64 recordNumber(const QString& id)
+{
+    return id.trimmed().toLongLong();
+}

@@ -43,5 +43,8 @@ inline bool isSharedBox(int box)
     return box >= 18;
 }
 
+// A record ID as held by the labels (decimal text), bound as a number.
+qint64 recordNumber(const QString& id);
+
 // A partner name is typed (surname or given name box of the partner).
 bool hasPartnerName(const EntryState& state);

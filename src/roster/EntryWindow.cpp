@@ -131,7 +131,7 @@ void EntryWindow::loadCandidate(int item)
 void EntryWindow::registerEntry()
 {
     const EntryState s = state();
-    if (::registerEntry(db, s) == SaveResult::NameRequired) {
+    if (saveEntry(db, s) == SaveResult::NameRequired) {
         dialogs.message(this, u"姓／名が入力されていません。入力必須です。"_s);
         return;
     }

@@ -22,7 +22,7 @@ EntryState entry(std::initializer_list<std::pair<int, QString>> boxes)
 class EntrySaveTest : public testing::Test {
 protected:
     Database& db() { return store.db(); }
-    void save(const EntryState& s) { ASSERT_EQ(registerEntry(db(), s), SaveResult::Saved); }
+    void save(const EntryState& s) { ASSERT_EQ(saveEntry(db(), s), SaveResult::Saved); }
     EntryState load(qint64 id) { return loadEntry(db(), id).value(); }
     qint64 lastId() { return recordIds(db()).back(); }
     int rows(const char* sql) { return int(db().query(sql).size()); }
@@ -45,7 +45,7 @@ TEST_F(EntrySaveTest, NewEntryWithOnlyAGivenNameStoresSpacesForEmptyBoxes)
 
 TEST_F(EntrySaveTest, EntryWithoutAnyNameIsRefusedAndStoresNothing)
 {
-    EXPECT_EQ(registerEntry(db(), entry({{3, u"よみ"_s}, {10, u"花子"_s}})), SaveResult::NameRequired);
+    EXPECT_EQ(saveEntry(db(), entry({{3, u"よみ"_s}, {10, u"花子"_s}})), SaveResult::NameRequired);
     EXPECT_TRUE(recordIds(db()).empty());
 }
 
@@ -172,7 +172,7 @@ TEST_F(EntrySaveTest, AStatementFailingMidwayLeavesTheFileExactlyAsBefore)
     save(entry({{0, u"既存"_s}}));
     const Rows before = snapshot(db());
     db().exec("CREATE TRIGGER fail_link BEFORE UPDATE OF 配偶者 ON 名簿 BEGIN SELECT RAISE(ABORT, 'link refused'); END");
-    EXPECT_THROW(registerEntry(db(), entry({{0, u"新"_s}, {6, u"new@example.jp"_s}, {10, u"相方"_s}})), DbError);
+    EXPECT_THROW(saveEntry(db(), entry({{0, u"新"_s}, {6, u"new@example.jp"_s}, {10, u"相方"_s}})), DbError);
     EXPECT_EQ(snapshot(db()), before);
     EXPECT_FALSE(db().inTransaction());
 
