@@ -1,12 +1,11 @@
 #include "App.h"
 #include "Database.h"
-#include "DbSettings.h"
 #include "Dialogs.h"
 #include "Japanese.h"
 #include "MainWindow.h"
+#include "Startup.h"
 
 #include <QApplication>
-#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
@@ -14,15 +13,9 @@ int main(int argc, char* argv[])
     installJapanese(application);
     MessageBoxDialogs dialogs;
 
-    std::unique_ptr<Database> db;
-    try {
-        db = std::make_unique<Database>(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
-    } catch (const DbError& e) {
-        QTextStream(stderr) << e.message() << Qt::endl;
-        dialogs.message(nullptr, e.message());
+    std::unique_ptr<Database> db = openRosterDatabase(QCoreApplication::applicationDirPath(), dialogs);
+    if (!db)
         return 1;
-    }
-
     App app(std::move(db), dialogs);
     app.mainWindow().show();
     return QApplication::exec();
