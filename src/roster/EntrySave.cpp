@@ -1,7 +1,6 @@
 #include "EntrySave.h"
 
 #include "Database.h"
-#include "EntryLoad.h"
 #include "Transaction.h"
 
 using namespace Qt::StringLiterals;
@@ -53,20 +52,11 @@ Params personValues(Database& db, const EntryState& state, Person person, const 
     return values;
 }
 
-QString insertMarkedRow(Database& db, const char* sql)
+// A new 名簿 row, marked until doubleset fills it; its ID.
+QString newRow(Database& db, const QString& mark)
 {
-    db.exec(sql);
+    db.exec("INSERT INTO 名簿 (キー) VALUES (?)", {mark});
     return QString::number(db.lastInsertId());
-}
-
-QString newPrimaryRow(Database& db)
-{
-    return insertMarkedRow(db, "INSERT INTO 名簿 (キー) VALUES ('INST_MAIN')");
-}
-
-QString newPartnerRow(Database& db)
-{
-    return insertMarkedRow(db, "INSERT INTO 名簿 (キー) VALUES ('INST_SUB')");
 }
 
 bool recordExists(Database& db, const QString& id)
@@ -97,8 +87,8 @@ SaveResult saveEntry(Database& db, const EntryState& state)
 
 void insertdb(Database& db, const EntryState& state)
 {
-    const QString mn = newPrimaryRow(db);
-    const QString sb = hasPartnerName(state) ? newPartnerRow(db) : QString();
+    const QString mn = newRow(db, u"INST_MAIN"_s);
+    const QString sb = hasPartnerName(state) ? newRow(db, u"INST_SUB"_s) : QString();
     doubleset(db, state, mn, sb);
 }
 
@@ -114,7 +104,7 @@ void updatedb(Database& db, const EntryState& state)
 {
     // A partner typed for a record without one, or whose partner row is gone.
     if (hasPartnerName(state) && (state.partnerId.isEmpty() || !recordExists(db, state.partnerId))) {
-        doubleset(db, state, state.recordId, newPartnerRow(db));
+        doubleset(db, state, state.recordId, newRow(db, u"INST_SUB"_s));
         return;
     }
     static const std::string primarySql = updatePersonSql(" WHERE ID = ?");
