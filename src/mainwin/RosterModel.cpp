@@ -11,13 +11,13 @@ struct ColumnSpec {
 
 const std::array<ColumnSpec, RosterRow::ColumnCount>& columns()
 {
-    static const std::array<ColumnSpec, RosterRow::ColumnCount> specs{{
+    static const std::array<ColumnSpec, RosterRow::ColumnCount> table{{
         {u"ID"_s, 0}, {u"名前"_s, 1250}, {u"旧姓"_s, 750}, {u"メール"_s, 2500},
         {u"携帯電話"_s, 1300}, {u"携帯メール"_s, 2500}, {u"郵便番号"_s, 850},
         {u"住所１"_s, 3000}, {u"住所２"_s, 3000}, {u"ＴＥＬ"_s, 1300}, {u"ＦＡＸ"_s, 1300},
         {u"ふりがな"_s, 1000}, {u"備考１"_s, 1500}, {u"備考２"_s, 1500},
     }};
-    return specs;
+    return table;
 }
 
 constexpr Qt::Alignment cellAlignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -131,16 +131,16 @@ void EntryWindow::buildControls()
 void EntryWindow::buildBoxes()
 {
     for (int k = 0; k < EntryState::boxCount; ++k) {
-        const Box& spec = boxSpecs[k];
+        const Box& place = boxSpecs[k];
         auto* box = new QLineEdit(this);
         box->setObjectName(name(u"Text1", k));
         box->setFont(gothicFont(12));
-        placeTwips(box, spec.left, spec.top, spec.width, boxHeight);
+        placeTwips(box, place.left, place.top, place.width, boxHeight);
         boxes[k] = box;
-        if (!spec.caption)
+        if (!place.caption)
             continue;
-        QLabel* label = addLabel(this, name(u"Label1", k), QString::fromUtf16(spec.caption), 11.25, true, Qt::AlignRight);
-        placeTwips(label, spec.captionLeft, spec.top + 60, spec.left - spec.captionLeft - 45, 255);
+        QLabel* label = addLabel(this, name(u"Label1", k), QString::fromUtf16(place.caption), 11.25, true, Qt::AlignRight);
+        placeTwips(label, place.captionLeft, place.top + 60, place.left - place.captionLeft - 45, 255);
     }
 }
 
