@@ -14,6 +14,11 @@ App::App(std::unique_ptr<Database> database, Dialogs& messages)
     QObject::connect(main.get(), &MainWindow::entryRequested, main.get(), [this] { openEntryWindow(); });
 }
 
+App::~App()
+{
+    delete openWindow;
+}
+
 // Shows a window opened from the main window, which stays disabled until it closes.
 void App::showOverMain(QWidget* window)
 {
@@ -26,9 +31,4 @@ void App::showOverMain(QWidget* window)
 void App::openEntryWindow()
 {
     showOverMain(new EntryWindow(*db, dialogs, *main));
-}
-
-App::~App()
-{
-    delete openWindow;
 }

@@ -24,7 +24,7 @@ struct Box {
 constexpr int boxHeight = 360;
 
 // Text1(0..22) and their labels.
-constexpr Box boxSpecs[EntryState::boxCount] = {
+constexpr Box boxLayout[EntryState::boxCount] = {
     {480, 840, 855, u"姓", 195},          {1680, 840, 855, u"名", 1395},
     {3120, 840, 855, u"旧姓", 2595},       {1200, 1200, 1335, u"ふりがな", 195},
     {1200, 1560, 3255, u"備考２", 420},    {3240, 1200, 1215, u"備考１", 2520},
@@ -46,7 +46,7 @@ struct Button {
     qreal points;  // 0: the window's default font
 };
 
-constexpr Button buttonSpecs[] = {
+constexpr Button buttonLayout[] = {
     {u"Command1", u"登録", 120, 120, 735, 375, 0},
     {u"Command2", u"検索", 960, 120, 735, 375, 0},
     {u"Command7", u"Ｉ／Ｅ", 5760, 120, 735, 375, 0},
@@ -103,7 +103,7 @@ QLabel* addHiddenLabel(QWidget* parent, const QString& objectName)
 
 void EntryWindow::buildControls()
 {
-    for (const Button& b : buttonSpecs) {
+    for (const Button& b : buttonLayout) {
         auto* button = new QPushButton(QString::fromUtf16(b.caption), this);
         button->setObjectName(QString::fromUtf16(b.name));
         if (b.points > 0)
@@ -131,7 +131,7 @@ void EntryWindow::buildControls()
 void EntryWindow::buildBoxes()
 {
     for (int k = 0; k < EntryState::boxCount; ++k) {
-        const Box& place = boxSpecs[k];
+        const Box& place = boxLayout[k];
         auto* box = new QLineEdit(this);
         box->setObjectName(name(u"Text1", k));
         box->setFont(gothicFont(12));
