@@ -60,6 +60,8 @@ private:
     std::array<QLabel*, 2> groupLines{};
     QLabel* recordIdLabel = nullptr;
     QLabel* partnerIdLabel = nullptr;
+    QLabel* lastMailButton = nullptr;  // Label6: index of the mail button last pressed
+    QLabel* groupPerson = nullptr;     // Label8: "1" the person, "2" the partner
     QComboBox* searchList = nullptr;
     QPushButton* searchButton = nullptr;
     std::vector<qint64> candidateIds;  // the record behind each search list item; item 0 is blank

@@ -157,6 +157,8 @@ void EntryWindow::buildStateLabels()
     partnerIdLabel = addHiddenLabel(this, u"Label4"_s);
     for (int i = 0; i < 4; ++i)
         mailIdLabels[i] = addHiddenLabel(this, name(u"Label5", i));
+    lastMailButton = addHiddenLabel(this, u"Label6"_s);
+    groupPerson = addHiddenLabel(this, u"Label8"_s);
 }
 
 void EntryWindow::connectButtons()
@@ -170,6 +172,11 @@ void EntryWindow::connectButtons()
     on(u"Command4"_s, [this] { surnameButton(); });
     on(u"Command5"_s, [this] { close(); });
     on(u"Command8"_s, [this] { deleteRecord(); });
+    // The mail and group buttons note which box or person their dialog serves.
+    for (int i = 0; i < 4; ++i)
+        on(name(u"Command6", i), [this, i] { lastMailButton->setText(QString::number(i)); });
+    on(u"Command9"_s, [this] { groupPerson->setText(u"1"_s); });
+    on(u"Command10"_s, [this] { groupPerson->setText(u"2"_s); });
     connect(searchList, &QComboBox::activated, this,
             [this](int item) { runGuarded(dialogs, this, [this, item] { loadCandidate(item); }); });
 }

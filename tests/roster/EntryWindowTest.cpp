@@ -85,6 +85,12 @@ TEST_F(EntryWindowTest, SearchModeTypesAndSavesNewEntriesAndStaysOpen)
     ASSERT_EQ(main().rows().size(), 2u) << "the main list follows the save";
     EXPECT_EQ(main().rows()[0].cells[RosterRow::Address1], u"大阪府"_s);
 
+    click(w, u"Command6(2)"_s);
+    click(w, u"Command10"_s);
+    click(w, u"Command3"_s);
+    EXPECT_EQ(label(w, u"Label6"_s), u"2"_s) << "クリア keeps the last mail button";
+    EXPECT_EQ(label(w, u"Label8"_s), u"2"_s) << "クリア keeps the group dialog's person";
+
     click(w, u"Command5"_s);
     EXPECT_EQ(entry(), nullptr);
     EXPECT_TRUE(main().isEnabled());
