@@ -42,7 +42,7 @@ void loadMail(Database& db, EntryState& state, Person person, int field, const V
 // The partner's own fields; a stored " " shows as a space, unlike the primary's.
 void loadPartner(Database& db, EntryState& state, const Row& row)
 {
-    for (int field = 0; field < Field::Zip; ++field) {
+    for (int field = 0; field < personalFieldCount; ++field) {
         if (isMailField(field))
             loadMail(db, state, Person::Partner, field, row[field]);
         else

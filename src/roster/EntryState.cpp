@@ -5,8 +5,6 @@ namespace {
 constexpr const char* columns[Field::Count] = {"姓", "名", "旧姓", "ふりがな", "サークルネーム", "入学年度", "メール",
                                                "携帯電話", "携帯メール", "郵便番号", "住所１", "住所２", "ＴＥＬ", "ＦＡＸ"};
 
-constexpr int personalFields = Field::Zip;  // fields before Zip belong to one person
-
 } // namespace
 
 const char* fieldColumn(int field)
@@ -16,8 +14,8 @@ const char* fieldColumn(int field)
 
 int boxOfField(Person person, int field)
 {
-    if (person == Person::Partner || field >= personalFields)
-        return field + personalFields;
+    if (person == Person::Partner || field >= personalFieldCount)
+        return field + personalFieldCount;
     return field;
 }
 

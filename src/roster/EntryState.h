@@ -21,6 +21,9 @@ enum : int { Surname, GivenName, FormerName, Reading, CircleName, EntryYear, Mai
              Zip, Address1, Address2, Tel, Fax, Count };
 }
 
+// Fields before Zip belong to one person; Zip to Fax are shared by a pair.
+constexpr int personalFieldCount = Field::Zip;
+
 enum class Person { Primary, Partner };
 
 // The 名簿 column of a field.

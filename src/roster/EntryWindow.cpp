@@ -152,7 +152,7 @@ void EntryWindow::deleteRecord()
         return;
     }
     const QString question = u"\"%1\u3000%2\" データを削除します。よろしいですか。"_s.arg(boxes[0]->text(), boxes[1]->text());
-    if (dialogs.message(this, question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+    if (!confirm(question))
         return;
     deleteEntry(db, id);
     if (singleRecordMode())
@@ -168,10 +168,15 @@ void EntryWindow::surnameButton()
     const QString partner = partnerIdLabel->text();
     if (id.isEmpty() || partner.isEmpty())
         return;
-    if (dialogs.message(this, u"情報リンクを解除しますか？"_s, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+    if (!confirm(u"情報リンクを解除しますか？"_s))
         return;
     unlinkPartner(db, id, partner);
     clear();
+}
+
+bool EntryWindow::confirm(const QString& question)
+{
+    return dialogs.message(this, question, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
 }
 
 void EntryWindow::closeEvent(QCloseEvent* event)

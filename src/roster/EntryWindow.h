@@ -51,6 +51,8 @@ private:
     void connectButtons();
     void openRecord(const QString& mode);
     bool singleRecordMode() const;
+    // A Yes/No question; true for Yes.
+    bool confirm(const QString& question);
 
     Database& db;
     Dialogs& dialogs;

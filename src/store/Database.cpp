@@ -117,15 +117,7 @@ Database::Statement& Database::prepare(std::string_view sql, const Params& param
 
 void Database::exec(std::string_view sql, const Params& params)
 {
-    sqlite3_stmt* stmt = prepare(sql, params).stmt;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        sqlite3_reset(stmt);
-        fail(sql);
-    }
-    sqlite3_reset(stmt);
+    forEach(sql, params, [](const RowReader&) {});
 }
 
 void Database::forEach(std::string_view sql, const Params& params,

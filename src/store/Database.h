@@ -51,7 +51,8 @@ public:
 
     void exec(std::string_view sql, const Params& params = {});
     Rows query(std::string_view sql, const Params& params = {});
-    // Runs a query and hands each row to the callback as it is read.
+    // Runs a query and hands each row to the callback as it is read. The callback
+    // must not run the same statement again: the prepared statement is shared.
     void forEach(std::string_view sql, const Params& params, const std::function<void(const RowReader&)>& callback);
     // The first column of the first row, or nullopt when there is no row.
     std::optional<Value> scalar(std::string_view sql, const Params& params = {});
