@@ -2,15 +2,15 @@
 // mobile-mail row: the refresh through the real window against the bare list
 // query with its mail lookups, and the peak memory of the process.
 
-#include "App.h"
-#include "Database.h"
-#include "Japanese.h"
-#include "MainWindow.h"
-#include "MainWindowDriver.h"
-#include "RosterList.h"
-#include "ScriptedDialogs.h"
-#include "TestDatabase.h"
-#include "Transaction.h"
+#include "app/App.h"
+#include "store/Database.h"
+#include "ui/Japanese.h"
+#include "mainwin/MainWindow.h"
+#include "support/MainWindowDriver.h"
+#include "roster/RosterList.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "store/Transaction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

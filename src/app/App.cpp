@@ -1,9 +1,9 @@
-#include "App.h"
+#include "app/App.h"
 
-#include "Database.h"
-#include "Dialogs.h"
-#include "EntryWindow.h"
-#include "MainWindow.h"
+#include "entry/EntryWindow.h"
+#include "mainwin/MainWindow.h"
+#include "store/Database.h"
+#include "ui/ShowOver.h"
 
 #include <QCoreApplication>
 
@@ -14,21 +14,9 @@ App::App(std::unique_ptr<Database> database, Dialogs& messages)
     QObject::connect(main.get(), &MainWindow::entryRequested, main.get(), [this] { openEntryWindow(); });
 }
 
-App::~App()
-{
-    delete openWindow;
-}
-
-// Shows a window opened from the main window, which stays disabled until it closes.
-void App::showOverMain(QWidget* window)
-{
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    openWindow = window;
-    window->show();
-    main->setEnabled(false);
-}
+App::~App() = default;
 
 void App::openEntryWindow()
 {
-    showOverMain(new EntryWindow(*db, dialogs, *main));
+    showOver(main.get(), new EntryWindow(*db, dialogs, *main));
 }

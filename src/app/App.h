@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
 #include <memory>
 
 class Database;
@@ -19,11 +17,9 @@ public:
     Database& database() { return *db; }
 
 private:
-    void showOverMain(QWidget* window);
     void openEntryWindow();
 
     std::unique_ptr<Database> db;
     Dialogs& dialogs;
-    std::unique_ptr<MainWindow> main;
-    QPointer<QWidget> openWindow;  // the window shown over the main window, if any
+    std::unique_ptr<MainWindow> main;  // a window open over it goes with it
 };

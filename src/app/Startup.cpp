@@ -1,8 +1,8 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "Database.h"
-#include "DbSettings.h"
-#include "Dialogs.h"
+#include "store/Database.h"
+#include "store/DbSettings.h"
+#include "ui/Dialogs.h"
 
 #include <QTextStream>
 

@@ -1,9 +1,9 @@
-#include "App.h"
-#include "Database.h"
-#include "Dialogs.h"
-#include "Japanese.h"
-#include "MainWindow.h"
-#include "Startup.h"
+#include "app/App.h"
+#include "store/Database.h"
+#include "ui/Dialogs.h"
+#include "ui/Japanese.h"
+#include "mainwin/MainWindow.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // Creates an empty encrypted roster database: rostera-initdb [file]
 // Without a file argument it makes data.mdb beside the program (or ROSTERA_DB).
 
-#include "DbError.h"
-#include "DbSettings.h"
-#include "Schema.h"
+#include "store/DbError.h"
+#include "store/DbSettings.h"
+#include "store/Schema.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "RosterList.h"
+#include "roster/RosterList.h"
+#include "ui/Boundary.h"
 
 #include <QWidget>
 
 class Database;
-class Dialogs;
 class RosterModel;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableView;
 
 // Form1: the group selector, the roster list and the buttons that open every
@@ -42,17 +43,23 @@ protected:
 
 private:
     void buildControls();
-    void buildButtons();
     void buildList();
+    void connectHandlers();
     void restorePosition();
     void storePosition();
     void openEntry(const QString& mode);
 
     Database& db;
-    Dialogs& dialogs;
+    Boundary guard;
     RosterModel* model;
     QComboBox* groupBox = nullptr;
     QLabel* countLabel = nullptr;
     QLabel* openModeLabel = nullptr;
+    QPushButton* groupsButton = nullptr;     // 設定
+    QPushButton* entryButton = nullptr;      // 名簿編集
+    QPushButton* quitButton = nullptr;       // 終了
+    QPushButton* groupIoButton = nullptr;    // グループＩ／Ｅ
+    QPushButton* groupEditButton = nullptr;  // グループ編集
+    QPushButton* groupPrintButton = nullptr; // グループ印刷
     QTableView* list = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "RosterModel.h"
+#include "mainwin/RosterModel.h"
 
 using namespace Qt::StringLiterals;
 

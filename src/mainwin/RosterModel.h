@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RosterList.h"
+#include "roster/RosterList.h"
 
 #include <QAbstractTableModel>
 

@@ -1,54 +1,25 @@
-#include "EntryLoad.h"
+#include "roster/EntryLoad.h"
 
-#include "Database.h"
+#include "store/Database.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* recordSql =
-    "SELECT 姓, 名, 旧姓, ふりがな, サークルネーム, 入学年度, メール, 携帯電話, 携帯メール, "
-    "郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, 配偶者, 配偶者フラグ, ID FROM 名簿 WHERE ID = ?";
+const std::string recordSql = "SELECT " + fieldColumnList() + ", 配偶者, 配偶者フラグ, ID FROM 名簿 WHERE ID = ?";
 enum { PartnerColumn = Field::Count, FlagColumn, IdColumn };
 
-bool isBlank(const Value& v)
-{
-    return !v || *v == u" "_s;
-}
-
-// The group names of a record, each followed by "/".
-QString groupLine(Database& db, const QString& id)
-{
-    QString line;
-    for (const Row& row : db.query("SELECT リスト名 FROM リスト一覧 WHERE ID = ?", {recordNumber(id)})) {
-        if (row[0])
-            line += *row[0] + u'/';
-    }
-    return line;
-}
-
 // Shows the address of the メール row a mail field names, and keeps its ID.
-void loadMail(Database& db, EntryState& state, Person person, int field, const Value& mailId)
+void loadMail(Database& db, EntryState& state, Person person, int field, const Value& mailField)
 {
-    if (isBlank(mailId))
+    const auto mailId = idOf(mailField);
+    if (!mailId)
         return;
-    const auto address = db.scalar("SELECT アドレス FROM メール WHERE ID = ?", {recordNumber(*mailId)});
+    const auto address = db.scalar("SELECT アドレス FROM メール WHERE ID = ?", {*mailId});
     if (!address)
         return;
     state.boxes[boxOfField(person, field)] = text(*address);
-    state.mailIds[mailSlot(person, field)] = *mailId;
-}
-
-// The partner's own fields; a stored " " shows as a space, unlike the primary's.
-void loadPartner(Database& db, EntryState& state, const Row& row)
-{
-    for (int field = 0; field < personalFieldCount; ++field) {
-        if (isMailField(field))
-            loadMail(db, state, Person::Partner, field, row[field]);
-        else
-            state.boxes[boxOfField(Person::Partner, field)] = text(row[field]);
-    }
-    state.groupLines[1] = groupLine(db, state.partnerId);
+    state.mailIds[mailSlot(person, field)] = mailId;
 }
 
 } // namespace
@@ -60,22 +31,50 @@ std::optional<EntryState> loadEntry(Database& db, qint64 recordId)
         return std::nullopt;
     const Row& row = rows.front();
     EntryState state;
-    state.recordId = text(row[IdColumn]);
+    state.recordId = recordId;
     for (int field = 0; field < Field::Count; ++field) {
         if (isMailField(field))
             loadMail(db, state, Person::Primary, field, row[field]);
         else if (!isBlank(row[field]))
             state.boxes[boxOfField(Person::Primary, field)] = *row[field];
     }
-    state.groupLines[0] = groupLine(db, state.recordId);
-    state.sharedEnabled = text(row[FlagColumn]).toLongLong() == 0;
-    if (isBlank(row[PartnerColumn]))
+    state.groupLines[0] = groupLine(db, recordId);
+    state.isPartner = text(row[FlagColumn]).toLongLong() != 0;
+    const auto partner = idOf(row[PartnerColumn]);
+    if (!partner)
         return state;
-    state.partnerId = *row[PartnerColumn];
-    const Rows partner = db.query(recordSql, {recordNumber(state.partnerId)});
-    if (!partner.empty())
-        loadPartner(db, state, partner.front());
+    // A partner row deleted on its own leaves the section empty but keeps the ID.
+    if (!takePartner(db, state, *partner))
+        state.partnerId = partner;
+    else
+        state.groupLines[1] = groupLine(db, *partner);
     return state;
+}
+
+bool takePartner(Database& db, EntryState& state, qint64 recordId)
+{
+    const Rows rows = db.query(recordSql, {recordId});
+    if (rows.empty())
+        return false;
+    const Row& row = rows.front();
+    state.partnerId = recordId;
+    for (int field = 0; field < personalFieldCount; ++field) {
+        if (isMailField(field))
+            loadMail(db, state, Person::Partner, field, row[field]);
+        else if (row[field])
+            state.boxes[boxOfField(Person::Partner, field)] = *row[field];
+    }
+    return true;
+}
+
+QString groupLine(Database& db, qint64 recordId)
+{
+    QString line;
+    for (const Row& row : db.query("SELECT リスト名 FROM リスト一覧 WHERE ID = ?", {recordId})) {
+        if (row[0])
+            line += *row[0] + u'/';
+    }
+    return line;
 }
 
 std::vector<Candidate> searchCandidates(Database& db, const EntryState& state)
@@ -94,8 +93,9 @@ std::vector<Candidate> searchCandidates(Database& db, const EntryState& state)
     }
     if (!where.empty())
         where = "WHERE " + where + "配偶者フラグ = 0 ";
+    values << maxCandidates + 1;
     std::vector<Candidate> candidates;
-    db.forEach("SELECT ID, 姓, 名 FROM 名簿 " + where + "ORDER BY ふりがな COLLATE JA", values,
+    db.forEach("SELECT ID, 姓, 名 FROM 名簿 " + where + "ORDER BY ふりがな COLLATE JA LIMIT ?", values,
                [&candidates](const RowReader& row) {
                    candidates.push_back({row.text(0).toLongLong(), row.text(1) + u'\u3000' + row.text(2)});
                });

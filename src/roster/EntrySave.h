@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryState.h"
+#include "roster/EntryState.h"
 
 class Database;
 
@@ -18,17 +18,17 @@ void insertdb(Database& db, const EntryState& state);
 // partner name is typed for a record without a (still existing) partner.
 void updatedb(Database& db, const EntryState& state);
 
-// doubleset: writes the primary row mn and, when sb is not empty, links and
+// doubleset: writes the primary row mn and, when there is one, links and
 // writes the partner row sb.
-void doubleset(Database& db, const EntryState& state, const QString& mn, const QString& sb);
+void doubleset(Database& db, const EntryState& state, qint64 mn, RecordId sb);
 
 // mailch: the ID of the メール row holding address m, created for the person
 // (surname n1, given name n2, reading n3) when there is none.
-QString mailch(Database& db, const QString& m, const QString& n1, const QString& n2, const QString& n3);
+qint64 mailch(Database& db, const QString& m, const QString& n1, const QString& n2, const QString& n3);
 
 // Deletes a record and, when it is a primary person, its partner's row, in one
 // transaction. Group and mail rows stay.
-void deleteEntry(Database& db, const QString& recordId);
+void deleteEntry(Database& db, qint64 recordId);
 
 // Dissolves a pair: the former partner becomes an ordinary record.
-void unlinkPartner(Database& db, const QString& recordId, const QString& partnerId);
+void unlinkPartner(Database& db, qint64 recordId, qint64 partnerId);

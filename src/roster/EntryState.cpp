@@ -1,16 +1,4 @@
-#include "EntryState.h"
-
-namespace {
-
-constexpr const char* columns[Field::Count] = {"姓", "名", "旧姓", "ふりがな", "サークルネーム", "入学年度", "メール",
-                                               "携帯電話", "携帯メール", "郵便番号", "住所１", "住所２", "ＴＥＬ", "ＦＡＸ"};
-
-} // namespace
-
-const char* fieldColumn(int field)
-{
-    return columns[field];
-}
+#include "roster/EntryState.h"
 
 int boxOfField(Person person, int field)
 {
@@ -24,13 +12,13 @@ int mailSlot(Person person, int field)
     return (person == Person::Partner ? 2 : 0) + (field == Field::MobileMail ? 1 : 0);
 }
 
+int mailBox(int slot)
+{
+    return boxOfField(slot < 2 ? Person::Primary : Person::Partner, slot % 2 ? Field::MobileMail : Field::Mail);
+}
+
 bool hasPartnerName(const EntryState& state)
 {
     return !state.boxes[boxOfField(Person::Partner, Field::Surname)].isEmpty()
         || !state.boxes[boxOfField(Person::Partner, Field::GivenName)].isEmpty();
-}
-
-qint64 recordNumber(const QString& id)
-{
-    return id.trimmed().toLongLong();
 }

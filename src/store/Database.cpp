@@ -1,7 +1,7 @@
-#include "Database.h"
+#include "store/Database.h"
 
-#include "JaCollation.h"
-#include "JetLike.h"
+#include "store/JaCollation.h"
+#include "store/JetLike.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +33,7 @@ bool isPlainSqliteFile(const QString& path)
 
 struct Database::Statement {
     sqlite3_stmt* stmt = nullptr;
+    bool running = false;  // a forEach is reading its rows
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
@@ -95,24 +97,39 @@ Database::Statement& Database::prepare(std::string_view sql, const Params& param
             fail(sql);
         slot = std::move(s);
     }
+    if (slot->running)
+        throw DbError(u"実行中の文を入れ子で実行しようとしました。\n(%1)"_s.arg(QString::fromUtf8(sql.data(), qsizetype(sql.size()))));
     sqlite3_stmt* stmt = slot->stmt;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     for (int i = 0; i < params.size(); ++i) {
-        const QVariant& p = params[i];
-        int rc;
-        if (p.isNull())
-            rc = sqlite3_bind_null(stmt, i + 1);
-        else if (p.typeId() == QMetaType::LongLong || p.typeId() == QMetaType::Int)
-            rc = sqlite3_bind_int64(stmt, i + 1, p.toLongLong());
-        else {
-            const QString s = p.toString();
-            rc = sqlite3_bind_text16(stmt, i + 1, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
+        if (bind(stmt, i + 1, params[i]) != SQLITE_OK)
             fail(sql);
     }
     return *slot;
+}
+
+// Binds a value as what it is: NULL, an integer (booleans as 1 and 0), a real or a text.
+int Database::bind(sqlite3_stmt* stmt, int index, const QVariant& p) const
+{
+    if (p.isNull())
+        return sqlite3_bind_null(stmt, index);
+    switch (p.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(stmt, index, p.toLongLong());
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, index, p.toDouble());
+    case QMetaType::QString: {
+        const QString s = p.toString();
+        return sqlite3_bind_text16(stmt, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+    }
+    default:
+        throw DbError(u"この種類の値は保存できません: %1"_s.arg(QString::fromUtf8(p.typeName())));
+    }
 }
 
 void Database::exec(std::string_view sql, const Params& params)
@@ -123,22 +140,20 @@ void Database::exec(std::string_view sql, const Params& params)
 void Database::forEach(std::string_view sql, const Params& params,
                        const std::function<void(const RowReader&)>& callback)
 {
-    sqlite3_stmt* stmt = prepare(sql, params).stmt;
+    Statement& statement = prepare(sql, params);
+    sqlite3_stmt* stmt = statement.stmt;
+    statement.running = true;
+    // Whatever happens, the statement is reset and free for the next call.
+    const auto done = qScopeGuard([&statement] {
+        sqlite3_reset(statement.stmt);
+        statement.running = false;
+    });
     const RowReader reader(stmt);
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        try {
-            callback(reader);
-        } catch (...) {
-            sqlite3_reset(stmt);
-            throw;
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        sqlite3_reset(stmt);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        callback(reader);
+    if (rc != SQLITE_DONE)
         fail(sql);
-    }
-    sqlite3_reset(stmt);
 }
 
 Rows Database::query(std::string_view sql, const Params& params)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbError.h"
+#include "store/DbError.h"
 
 #include <QString>
 #include <QVariant>
@@ -52,7 +52,8 @@ public:
     void exec(std::string_view sql, const Params& params = {});
     Rows query(std::string_view sql, const Params& params = {});
     // Runs a query and hands each row to the callback as it is read. The callback
-    // must not run the same statement again: the prepared statement is shared.
+    // may run other statements, but not the same statement text again (DbError):
+    // the prepared statement is shared.
     void forEach(std::string_view sql, const Params& params, const std::function<void(const RowReader&)>& callback);
     // The first column of the first row, or nullopt when there is no row.
     std::optional<Value> scalar(std::string_view sql, const Params& params = {});
@@ -67,6 +68,7 @@ private:
     void openKeyed(const QByteArray& key);
     void configure();
     Statement& prepare(std::string_view sql, const Params& params);
+    int bind(sqlite3_stmt* stmt, int index, const QVariant& value) const;
     [[noreturn]] void fail(std::string_view sql) const;
 
     QString file;

@@ -1,4 +1,4 @@
-#include "DbSettings.h"
+#include "store/DbSettings.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "JetLike.h"
+#include "store/JetLike.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -7,11 +7,11 @@
 
 namespace {
 
+// The engine's NOCASE fold, which every = comparison of a text column uses: ASCII
+// letters only. LIKE and = thus find the same rows for the same text.
 QChar fold(QChar c)
 {
-    if (c.unicode() < 0x80)
-        return c.toLower();
-    return c.script() == QChar::Script_Latin ? c.toCaseFolded() : c;
+    return c.unicode() < 0x80 ? c.toLower() : c;
 }
 
 struct Range {

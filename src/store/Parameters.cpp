@@ -1,7 +1,7 @@
-#include "Parameters.h"
+#include "store/Parameters.h"
 
-#include "Database.h"
-#include "Transaction.h"
+#include "store/Database.h"
+#include "store/Transaction.h"
 
 std::optional<QString> readParameter(Database& db, const QString& code)
 {

@@ -1,7 +1,7 @@
-#include "Database.h"
-#include "ScriptedDialogs.h"
-#include "Startup.h"
-#include "TestDatabase.h"
+#include "store/Database.h"
+#include "support/ScriptedDialogs.h"
+#include "app/Startup.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>

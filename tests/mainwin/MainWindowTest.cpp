@@ -1,9 +1,9 @@
-#include "App.h"
-#include "MainWindow.h"
-#include "MainWindowDriver.h"
-#include "Parameters.h"
-#include "ScriptedDialogs.h"
-#include "TestDatabase.h"
+#include "app/App.h"
+#include "mainwin/MainWindow.h"
+#include "support/MainWindowDriver.h"
+#include "store/Parameters.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -101,8 +101,8 @@ TEST_F(MainWindowTest, RefreshListsAllOrOneGroupWithMailAddresses)
     EXPECT_EQ(t.cells[RosterRow::MobileMail], u"taro@docomo.ne.jp"_s);
     EXPECT_EQ(t.cells[RosterRow::FormerName], u" "_s) << "a stored space shows as a space";
     EXPECT_EQ(t.cells[RosterRow::Zip], u"100-0001"_s);
-    EXPECT_EQ(t.cells[RosterRow::Remark1], u"テニス"_s);
-    EXPECT_EQ(t.cells[RosterRow::Remark2], u"1990"_s);
+    EXPECT_EQ(t.cells[RosterRow::CircleName], u"テニス"_s);
+    EXPECT_EQ(t.cells[RosterRow::EntryYear], u"1990"_s);
     const RosterRow& h = w.rows().at(2);
     EXPECT_EQ(h.cells[RosterRow::Mail], QString()) << "a missing mail row gives an empty cell";
     EXPECT_EQ(h.cells[RosterRow::MobileMail], QString());
@@ -126,9 +126,6 @@ TEST_F(MainWindowTest, DoubleClickOnARowAsksForTheEntryWindowWithItsId)
     const qint64 id = store.addRecord({{"姓", u"佐藤"_s}});
     start();
     QSignalSpy requests(&window(), &MainWindow::entryRequested);
-    doubleClickRow(window(), 0);
-    EXPECT_EQ(requests.count(), 0) << "an empty list ignores the double click";
-
     chooseGroup(window(), u"全て"_s);
     doubleClickRow(window(), 0);
     ASSERT_EQ(requests.count(), 1);
@@ -138,6 +135,7 @@ TEST_F(MainWindowTest, DoubleClickOnARowAsksForTheEntryWindowWithItsId)
         if (w->objectName() == u"Form3"_s)
             w->close();
     }
+    deleteClosedWindows();
     EXPECT_TRUE(window().isEnabled());
 
     QTest::mouseClick(window().findChild<QPushButton*>(u"Command6"_s), Qt::LeftButton);

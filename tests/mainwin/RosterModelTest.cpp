@@ -1,4 +1,4 @@
-#include "RosterModel.h"
+#include "mainwin/RosterModel.h"
 
 #include <QAbstractItemModelTester>
 #include <gtest/gtest.h>

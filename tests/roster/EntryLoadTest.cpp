@@ -1,5 +1,5 @@
-#include "EntryLoad.h"
-#include "TestDatabase.h"
+#include "roster/EntryLoad.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -35,29 +35,29 @@ TEST_F(EntryLoadTest, LoadsPersonPartnerMailsAndGroupLines)
     store.addMember(u"会員"_s, partner);
 
     const EntryState s = loadEntry(db(), id).value();
-    EXPECT_EQ(s.recordId, QString::number(id));
+    EXPECT_EQ(s.recordId, id);
     EXPECT_EQ(s.boxes[0], u"山田"_s);
     EXPECT_EQ(s.boxes[2], QString()) << "a stored space shows empty for the primary";
     EXPECT_EQ(s.boxes[6], u"taro@example.jp"_s);
-    EXPECT_EQ(s.mailIds[0], QString::number(mail));
+    EXPECT_EQ(s.mailIds[0], mail);
     EXPECT_EQ(s.boxes[8], QString()) << "a missing mail row leaves box and label empty";
-    EXPECT_EQ(s.mailIds[1], QString());
+    EXPECT_EQ(s.mailIds[1], std::nullopt);
     EXPECT_EQ(s.boxes[18], u"100-0001"_s);
     EXPECT_EQ(s.boxes[22], QString());
-    EXPECT_TRUE(s.sharedEnabled);
+    EXPECT_FALSE(s.isPartner);
     EXPECT_EQ(s.groupLines[0], u"OB会/役員/年賀/"_s) << "selection marks (NULL group) are skipped";
 
-    EXPECT_EQ(s.partnerId, QString::number(partner));
+    EXPECT_EQ(s.partnerId, partner);
     EXPECT_EQ(s.boxes[9], u" "_s) << "the partner's stored space shows as a space";
     EXPECT_EQ(s.boxes[10], u"花子"_s);
     EXPECT_EQ(s.boxes[15], u"hana@example.jp"_s);
-    EXPECT_EQ(s.mailIds[2], QString::number(partnerMail));
-    EXPECT_EQ(s.mailIds[3], QString());
+    EXPECT_EQ(s.mailIds[2], partnerMail);
+    EXPECT_EQ(s.mailIds[3], std::nullopt);
     EXPECT_EQ(s.groupLines[1], u"会員/"_s);
 
     const EntryState p = loadEntry(db(), partner).value();
-    EXPECT_FALSE(p.sharedEnabled) << "a partner's shared part belongs to its primary";
-    EXPECT_EQ(p.partnerId, QString());
+    EXPECT_TRUE(p.isPartner) << "a partner's shared part belongs to its primary";
+    EXPECT_EQ(p.partnerId, std::nullopt);
     EXPECT_EQ(loadEntry(db(), 424242), std::nullopt);
 }
 
@@ -65,7 +65,7 @@ TEST_F(EntryLoadTest, MissingPartnerLeavesThePartnerSectionEmptyButKeepsItsId)
 {
     const qint64 id = store.addRecord({{"姓", u"鈴木"_s}, {"配偶者", u"5000"_s}});
     const EntryState s = loadEntry(db(), id).value();
-    EXPECT_EQ(s.partnerId, u"5000"_s);
+    EXPECT_EQ(s.partnerId, 5000);
     for (int k = 9; k < 18; ++k)
         EXPECT_EQ(s.boxes[k], QString()) << k;
     EXPECT_EQ(s.groupLines[1], QString());
@@ -96,6 +96,17 @@ TEST_F(EntryLoadTest, SearchMatchesWholeValuesPrimaryPersonsAndMailAddresses)
     EntryState none;
     none.boxes[21] = u"03"_s;
     EXPECT_TRUE(searchCandidates(db(), none).empty());
+}
+
+TEST_F(EntryLoadTest, SearchReadsNoMoreThanItTakesToSayThereAreTooMany)
+{
+    for (int i = 0; i < 150; ++i)
+        store.addRecord({{"姓", u"多"_s}, {"ふりがな", QString::number(1000 + i)}});
+    EntryState conditions;
+    conditions.boxes[0] = u"多"_s;
+    const auto found = searchCandidates(db(), conditions);
+    ASSERT_EQ(found.size(), size_t(maxCandidates + 1));
+    EXPECT_EQ(found.back().name, u"多\u3000"_s);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "EntryLoad.h"
-#include "EntrySave.h"
-#include "RecordReader.h"
-#include "TestDatabase.h"
+#include "roster/EntryLoad.h"
+#include "roster/EntrySave.h"
+#include "support/RecordReader.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST_F(EntrySaveTest, StoredRecordGetsAPartnerAndLaterSavesKeepTheLink)
 
     db().exec("UPDATE 名簿 SET キー = 'x', 配偶者フラグ = 0 WHERE ID = ?", {partnerId});
     s = load(id);
-    EXPECT_EQ(s.partnerId, QString::number(partnerId));
+    EXPECT_EQ(s.partnerId, partnerId);
     s.boxes[18] = u"150-0002"_s;
     s.boxes[9].clear();
     s.boxes[10].clear();
@@ -114,7 +114,7 @@ TEST_F(EntrySaveTest, PartnerTypedForARecordWhosePartnerRowIsGoneIsStored)
     const auto ids = recordIds(db());
     db().exec("DELETE FROM 名簿 WHERE ID = ?", {ids[1]});
     EntryState s = load(ids[0]);
-    EXPECT_EQ(s.partnerId, QString::number(ids[1]));
+    EXPECT_EQ(s.partnerId, ids[1]);
     EXPECT_EQ(s.boxes[10], QString());
     s.boxes[10] = u"葵"_s;
     save(s);
@@ -139,7 +139,7 @@ TEST_F(EntrySaveTest, MailRowsAreSharedByAddressEditedInPlaceAndReleasedWhenEmpt
 
     EntryState s = load(taro);
     EXPECT_EQ(s.boxes[6], u"family@example.jp"_s);
-    EXPECT_EQ(s.mailIds[0], text(mail[0]));
+    EXPECT_EQ(s.mailIds[0], text(mail[0]).toLongLong());
     s.boxes[6] = u"home@example.jp"_s;
     s.boxes[8].clear();
     save(s);
@@ -153,17 +153,17 @@ TEST_F(EntrySaveTest, DeleteRemovesThePairButKeepsGroupAndMailRows)
     save(entry({{0, u"田中"_s}, {6, u"t@example.jp"_s}, {10, u"花子"_s}}));
     auto ids = recordIds(db());
     store.addMember(u"OB会"_s, ids[0]);
-    deleteEntry(db(), QString::number(ids[0]));
+    deleteEntry(db(), ids[0]);
     EXPECT_TRUE(recordIds(db()).empty());
     EXPECT_EQ(rows("SELECT ID FROM リスト一覧"), 1);
     EXPECT_EQ(rows("SELECT ID FROM メール"), 1);
 
     save(entry({{0, u"中村"_s}, {10, u"花子"_s}}));
     ids = recordIds(db());
-    unlinkPartner(db(), QString::number(ids[0]), QString::number(ids[1]));
+    unlinkPartner(db(), ids[0], ids[1]);
     EXPECT_EQ(record(db(), ids[0])[u"配偶者"_s], space);
     EXPECT_EQ(record(db(), ids[1])[u"配偶者フラグ"_s], Value(u"0"_s));
-    deleteEntry(db(), QString::number(ids[0]));
+    deleteEntry(db(), ids[0]);
     EXPECT_EQ(recordIds(db()), std::vector<qint64>{ids[1]}) << "after an unlink the former partner stays";
 }
 
@@ -182,7 +182,7 @@ TEST_F(EntrySaveTest, AStatementFailingMidwayLeavesTheFileExactlyAsBefore)
     const auto ids = recordIds(db());
     db().exec("UPDATE 名簿 SET 配偶者 = ? WHERE ID = ?", {QString::number(ids[1]), ids[0]});
     const Rows beforeDelete = snapshot(db());
-    EXPECT_THROW(deleteEntry(db(), QString::number(ids[0])), DbError) << "the partner goes first, then the failure";
+    EXPECT_THROW(deleteEntry(db(), ids[0]), DbError) << "the partner goes first, then the failure";
     EXPECT_EQ(snapshot(db()), beforeDelete);
 }
 

@@ -1,8 +1,10 @@
-#include "Database.h"
-#include "Schema.h"
-#include "TestDatabase.h"
-#include "Transaction.h"
+#include "store/Database.h"
+#include "store/JaCollation.h"
+#include "store/Schema.h"
+#include "support/TestDatabase.h"
+#include "store/Transaction.h"
 
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -131,6 +133,72 @@ TEST(DatabaseErrors, FailedStatementCarriesEngineMessageAndTransactionRollsBack)
     }
     outer.commit();
     EXPECT_EQ(t.db().query("SELECT ID FROM 名簿").size(), 1u);
+}
+
+TEST(DatabaseValues, ValuesAreBoundAsWhatTheyAreAndOthersAreRefused)
+{
+    TestDatabase t;
+    const struct {
+        QVariant value;
+        const char* type;
+        const char* stored;
+    } cases[] = {
+        {QVariant(true), "integer", "1"},
+        {QVariant(false), "integer", "0"},
+        {QVariant(1.5), "real", "1.5"},
+        {QVariant(qint64(1) << 40), "integer", "1099511627776"},
+        {QVariant(u"1.5"_s), "text", "1.5"},
+        {QVariant(), "null", nullptr},
+    };
+    for (const auto& c : cases) {
+        const Row row = t.db().query("SELECT typeof(?1), ?1", {c.value}).at(0);
+        EXPECT_EQ(row[0], Value(QString::fromUtf8(c.type))) << c.type;
+        EXPECT_EQ(row[1], c.stored ? Value(QString::fromUtf8(c.stored)) : std::nullopt) << c.type;
+    }
+    EXPECT_THROW(t.db().exec("INSERT INTO 名簿 (姓) VALUES (?)", {QDate(2026, 1, 1)}), DbError);
+    EXPECT_THROW(t.db().exec("INSERT INTO 名簿 (姓) VALUES (?)", {QVariant(QStringList{u"a"_s})}), DbError);
+    EXPECT_TRUE(t.db().query("SELECT ID FROM 名簿").empty());
+}
+
+TEST(DatabaseSql, EqualsAndLikeFoldTheSameLetters)
+{
+    TestDatabase t;
+    for (const QString& name : {u"Abc"_s, u"ＡＢＣ"_s, u"ａｂｃ"_s, u"École"_s})
+        t.addRecord({{"姓", name}});
+    for (const QString& typed : {u"abc"_s, u"ａｂｃ"_s, u"ＡＢＣ"_s, u"école"_s, u"ÉCOLE"_s}) {
+        EXPECT_EQ(column(t.db().query("SELECT 姓 FROM 名簿 WHERE 姓 = ? ORDER BY ID", {typed})),
+                  column(t.db().query("SELECT 姓 FROM 名簿 WHERE 姓 LIKE ? ORDER BY ID", {typed})))
+            << typed.toStdString();
+    }
+    EXPECT_EQ(column(t.db().query("SELECT 姓 FROM 名簿 WHERE 姓 LIKE ?", {u"ABC"_s})), QStringList{u"Abc"_s});
+}
+
+TEST(DatabaseSql, ANestedRunOfTheSameStatementIsRefused)
+{
+    TestDatabase t;
+    t.addRecord({{"姓", u"一"_s}});
+    t.addRecord({{"姓", u"二"_s}});
+    const char* sql = "SELECT 姓 FROM 名簿 ORDER BY ID";
+    QStringList outer;
+    EXPECT_THROW(t.db().forEach(sql, {}, [&](const RowReader& row) {
+        outer << row.text(0);
+        t.db().query(sql);
+    }), DbError);
+    EXPECT_EQ(outer, QStringList{u"一"_s}) << "the running statement was not restarted";
+    EXPECT_EQ(column(t.db().query(sql)), (QStringList{u"一"_s, u"二"_s})) << "the statement is free again";
+    int inner = 0;
+    t.db().forEach(sql, {}, [&](const RowReader&) { inner += int(t.db().query("SELECT ID FROM 名簿").size()); });
+    EXPECT_EQ(inner, 4) << "other statements run inside a loop";
+}
+
+TEST(DatabaseOpen, ACollationThatCannotBeMadeIsAnError)
+{
+    TestDatabase t;
+    // The engine refuses to replace a collation while a statement runs.
+    t.db().forEach("SELECT ID FROM 名簿 UNION SELECT 1", {}, [&](const RowReader&) {
+        EXPECT_THROW(registerJaCollation(t.db().handle()), DbError);
+    });
+    EXPECT_EQ(t.db().query("SELECT ふりがな FROM 名簿 ORDER BY ふりがな COLLATE JA").size(), 0u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "JetLike.h"
+#include "store/JetLike.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, JetLikeTest, testing::Values(
     LikeCase{u"[あ-お]", u"う", true},
     LikeCase{u"[ab", u"[ab", true},
     LikeCase{u"ABC", u"abc", true},
-    LikeCase{u"ＡＢＣ", u"ａｂｃ", true},
-    LikeCase{u"É*", u"école", true},
+    LikeCase{u"ＡＢＣ", u"ａｂｃ", false},
+    LikeCase{u"É*", u"école", false},
     LikeCase{u"あ", u"ア", false},
     LikeCase{u"*\\", u"a\\b", false},
     LikeCase{u"*\\", u"a\\", true},

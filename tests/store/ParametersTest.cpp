@@ -1,5 +1,5 @@
-#include "Parameters.h"
-#include "TestDatabase.h"
+#include "store/Parameters.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindow.h"
+#include "mainwin/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -30,6 +30,12 @@ inline void doubleClickRow(MainWindow& w, int row, int column = 1)
     const QRect cell = view->visualRect(view->model()->index(row, column));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Lets windows closed by a handler go, as the event loop would.
+inline void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Types text into a box the way an input method commits Japanese text.

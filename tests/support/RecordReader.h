@@ -1,15 +1,16 @@
 #pragma once
 
-#include "Database.h"
+#include "roster/Fields.h"
+#include "store/Database.h"
 
 #include <QMap>
 
 // A 名簿 row by column name (missing row: empty map).
 inline QMap<QString, Value> record(Database& db, qint64 id)
 {
-    static const char* sql = "SELECT ID, 姓, 名, 旧姓, ふりがな, サークルネーム, 入学年度, メール, 携帯電話, 携帯メール, "
-                             "郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, 配偶者, 配偶者フラグ, キー FROM 名簿 WHERE ID = ?";
-    static const QStringList names = QString::fromUtf8(sql).section(QStringLiteral(" FROM"), 0, 0).mid(7).split(QStringLiteral(", "));
+    static const std::string columnList = "ID, " + fieldColumnList() + ", 配偶者, 配偶者フラグ, キー";
+    static const std::string sql = "SELECT " + columnList + " FROM 名簿 WHERE ID = ?";
+    static const QStringList names = QString::fromStdString(columnList).split(QStringLiteral(", "));
     QMap<QString, Value> columns;
     const Rows rows = db.query(sql, {id});
     if (rows.empty())

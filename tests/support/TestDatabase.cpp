@@ -1,6 +1,6 @@
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 
-#include "Schema.h"
+#include "store/Schema.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // Test entry: a real QApplication (offscreen platform) set up as the program does.
-#include "Japanese.h"
+#include "ui/Japanese.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

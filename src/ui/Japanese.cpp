@@ -1,4 +1,4 @@
-#include "Japanese.h"
+#include "ui/Japanese.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

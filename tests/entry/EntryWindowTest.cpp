@@ -1,9 +1,9 @@
-#include "App.h"
-#include "EntryWindow.h"
-#include "MainWindowDriver.h"
-#include "RecordReader.h"
-#include "ScriptedDialogs.h"
-#include "TestDatabase.h"
+#include "app/App.h"
+#include "entry/EntryWindow.h"
+#include "support/MainWindowDriver.h"
+#include "support/RecordReader.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -93,6 +93,7 @@ TEST_F(EntryWindowTest, SearchModeTypesAndSavesNewEntriesAndStaysOpen)
 
     click(w, u"Command5"_s);
     EXPECT_EQ(entry(), nullptr);
+    deleteClosedWindows();
     EXPECT_TRUE(main().isEnabled());
 }
 
@@ -149,6 +150,7 @@ TEST_F(EntryWindowTest, SingleRecordModeShowsTheRowAndClosesAfterSaving)
         EXPECT_FALSE(enabled(w, b)) << b.toStdString();
     EXPECT_FALSE(searchList(w)->isEnabled());
     click(w, u"Command5"_s);
+    deleteClosedWindows();
 
     w = openRow(1);
     EXPECT_EQ(box(w, 1)->text(), u"林"_s);
@@ -157,6 +159,7 @@ TEST_F(EntryWindowTest, SingleRecordModeShowsTheRowAndClosesAfterSaving)
     box(w, 18)->setText(u"222"_s);
     click(w, u"Command1"_s);
     EXPECT_EQ(entry(), nullptr) << "single-record mode closes after saving";
+    deleteClosedWindows();
     EXPECT_TRUE(main().isEnabled());
     EXPECT_EQ(main().rows()[0].cells[RosterRow::Zip], u"222"_s);
     EXPECT_EQ(main().rows()[1].cells[RosterRow::Zip], u"222"_s) << "the partner shares the postal part";
@@ -208,6 +211,96 @@ TEST_F(EntryWindowTest, AFailedSaveIsReportedAndTheTypedEntryStays)
     EXPECT_TRUE(dialogs.shown[0].contains(u"disk says no"_s));
     EXPECT_EQ(box(w, 0)->text(), u"失敗"_s);
     EXPECT_TRUE(recordIds(db()).empty());
+}
+
+TEST_F(EntryWindowTest, AListRefreshFailingAfterACommittedSaveSaysTheSaveIsDone)
+{
+    start();
+    EntryWindow* w = openSearch();
+    db().exec("DROP TABLE メール");  // the list joins it; a save without mail addresses does not
+    typeText(box(w, 0), u"保存済"_s);
+    click(w, u"Command1"_s);
+    ASSERT_EQ(recordIds(db()).size(), 1u);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith(u"登録は完了しましたが、"_s)) << dialogs.shown[0].toStdString();
+    EXPECT_FALSE(dialogs.shown[0].contains(u"保存されていません"_s));
+    EXPECT_TRUE(dialogs.shown[0].contains(u"no such table: メール"_s));
+}
+
+TEST_F(EntryWindowTest, LoadedAndLinkedTextsShowFromTheirBeginning)
+{
+    const QString address = u"東京都千代田区千代田一丁目一番一号皇居外苑管理事務所気付十三番地の四五六"_s;
+    const qint64 mail = store.addMail(u"a.very.long.address.of.someone@example.co.jp"_s);
+    store.addRecord({{"姓", u"長"_s}, {"ふりがな", u"ながいながいよみがなのひと"_s}, {"住所１", address},
+                     {"メール", QString::number(mail)}});
+    start();
+    EntryWindow* w = openRow(0);
+    for (int k : {3, 6, 19})
+        EXPECT_EQ(box(w, k)->cursorPosition(), 0) << k;
+    EXPECT_EQ(box(w, 19)->text(), address);
+    w->setMailLink(3, u"another.very.long.address.of.a.partner@example.co.jp"_s, mail);
+    EXPECT_EQ(box(w, 17)->cursorPosition(), 0);
+}
+
+TEST_F(EntryWindowTest, TypingStartsInTheSurnameBoxAndTabFollowsTheLayout)
+{
+    start();
+    EntryWindow* w = openSearch();
+    EXPECT_EQ(w->focusWidget(), box(w, 0)) << "on opening";
+
+    QStringList chain;
+    QWidget* control = box(w, 0);
+    for (int i = 0; i < 14; ++i) {
+        chain << control->objectName();
+        do
+            control = control->nextInFocusChain();
+        while (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(w));
+    }
+    EXPECT_EQ(chain, (QStringList{u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Command6(0)"_s, u"Text1(6)"_s,
+                                  u"Text1(3)"_s, u"Text1(5)"_s, u"Text1(7)"_s, u"Text1(4)"_s, u"Command6(1)"_s,
+                                  u"Text1(8)"_s, u"Command9"_s, u"Command4"_s, u"Text1(9)"_s}));
+
+    box(w, 5)->setFocus();
+    click(w, u"Command3"_s);
+    EXPECT_EQ(w->focusWidget(), box(w, 0)) << "after クリア";
+    typeText(box(w, 0), u"林"_s);
+    box(w, 5)->setFocus();
+    click(w, u"Command1"_s);
+    EXPECT_EQ(w->focusWidget(), box(w, 0)) << "after 登録";
+}
+
+TEST_F(EntryWindowTest, DialogsWriteIntoTheWindowWhileItIsDisabled)
+{
+    const qint64 mail = store.addMail(u"hana@example.jp"_s);
+    const qint64 other = store.addRecord({{"姓", u"旧"_s}, {"名", u"花"_s}, {"ふりがな", u"きゅう"_s},
+                                          {"携帯メール", QString::number(mail)}, {"郵便番号", u"999"_s}});
+    const qint64 id = store.addRecord({{"姓", u"森"_s}, {"名", u"林"_s}, {"ふりがな", u"もり"_s}, {"郵便番号", u"111"_s}});
+    start();
+    EntryWindow* w = openRow(1);
+    ASSERT_EQ(w->state().recordId, id);
+    w->setEnabled(false);  // as while a link dialog is open
+    EXPECT_TRUE(w->setPartnerFromRecord(other));
+    w->setMailLink(0, u"hana@example.jp"_s, mail);
+    w->setGroupLine(Person::Partner, u"会員/"_s);
+    EXPECT_FALSE(w->setPartnerFromRecord(424242));
+    w->setEnabled(true);
+
+    EXPECT_TRUE(box(w, 18)->isEnabled()) << "a disabled window is no partner record";
+    EXPECT_EQ(box(w, 9)->text(), u"森"_s) << "the partner takes the primary's surname";
+    EXPECT_EQ(box(w, 10)->text(), u"花"_s);
+    EXPECT_EQ(box(w, 12)->text(), u"もり"_s) << "and reading";
+    EXPECT_EQ(box(w, 17)->text(), u"hana@example.jp"_s);
+    EXPECT_EQ(box(w, 18)->text(), u"111"_s) << "the shared part stays the primary's";
+    EXPECT_EQ(label(w, u"Label4"_s), QString::number(other));
+    EXPECT_EQ(label(w, u"Label5(0)"_s), QString::number(mail));
+    EXPECT_EQ(label(w, u"Label5(3)"_s), QString::number(mail));
+    EXPECT_EQ(label(w, u"Label7(1)"_s), u"会員/"_s);
+
+    click(w, u"Command1"_s);
+    EXPECT_EQ(record(db(), id)[u"配偶者"_s], Value(QString::number(other)));
+    EXPECT_EQ(record(db(), id)[u"メール"_s], Value(QString::number(mail)));
+    EXPECT_EQ(record(db(), other)[u"郵便番号"_s], Value(u"111"_s));
+    EXPECT_EQ(record(db(), other)[u"配偶者フラグ"_s], Value(u"1"_s));
 }
 
 } // namespace

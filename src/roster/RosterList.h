@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database.h"
+#include "store/Database.h"
 
 #include <QString>
 #include <array>
@@ -10,10 +10,10 @@
 // columns read with it but not shown.
 struct RosterRow {
     enum Column { Id, Name, FormerName, Mail, Mobile, MobileMail, Zip, Address1, Address2,
-                  Tel, Fax, Reading, Remark1, Remark2, ColumnCount };
+                  Tel, Fax, Reading, CircleName, EntryYear, ColumnCount };
     std::array<QString, ColumnCount> cells;
-    Value partner;       // 配偶者
-    Value key;           // キー
+    Value partner;             // 配偶者
+    Value key;                 // キー
     bool partnerFlag = false;  // 配偶者フラグ
 };
 

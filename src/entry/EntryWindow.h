@@ -1,13 +1,13 @@
 #pragma once
 
-#include "EntryState.h"
+#include "roster/EntryState.h"
+#include "ui/Boundary.h"
 
 #include <QWidget>
 #include <array>
 #include <vector>
 
 class Database;
-class Dialogs;
 class MainWindow;
 class QComboBox;
 class QLabel;
@@ -40,31 +40,51 @@ public:
     // 姓: dissolves the pair shown after a confirmation.
     void surnameButton();
 
+    // For the link and group dialogs, which write while this window is disabled:
+    // the mail box of a slot (0..3) shows the address of an existing メール row.
+    void setMailLink(int slot, const QString& address, qint64 mailRowId);
+    // A stored record becomes the partner, with the primary person's surname and
+    // reading; false when the record does not exist.
+    bool setPartnerFromRecord(qint64 recordId);
+    // The group line of a person (Label7).
+    void setGroupLine(Person person, const QString& line);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
     void buildBoxes();
     void buildStateLabels();
-    void connectButtons();
+    void connectHandlers();
+    void showHeld();
     void openRecord(const QString& mode);
     bool singleRecordMode() const;
+    void refreshMainList(const QString& done);
+    void startTyping();
     // A Yes/No question; true for Yes.
     bool confirm(const QString& question);
 
     Database& db;
-    Dialogs& dialogs;
+    Boundary guard;
     MainWindow& main;
+    EntryState held;  // the record, partner and mail IDs, group lines and partner fact; boxes live in the boxes
     std::array<QLineEdit*, EntryState::boxCount> boxes{};
+    std::array<QPushButton*, 4> mailButtons{};   // Command6(0..3)
+    std::array<QPushButton*, 2> groupButtons{};  // Command9, Command10
+    QPushButton* registerButton = nullptr;
+    QPushButton* searchButton = nullptr;
+    QPushButton* ioButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* surnameLinkButton = nullptr;
+    QComboBox* searchList = nullptr;
     std::array<QLabel*, 4> mailIdLabels{};
     std::array<QLabel*, 2> groupLines{};
     QLabel* recordIdLabel = nullptr;
     QLabel* partnerIdLabel = nullptr;
     QLabel* lastMailButton = nullptr;  // Label6: index of the mail button last pressed
     QLabel* groupPerson = nullptr;     // Label8: "1" the person, "2" the partner
-    QComboBox* searchList = nullptr;
-    QPushButton* searchButton = nullptr;
     std::vector<qint64> candidateIds;  // the record behind each search list item; item 0 is blank
 };

@@ -1,4 +1,4 @@
-#include "Japanese.h"
+#include "ui/Japanese.h"
 
 #include <QFontInfo>
 #include <QMessageBox>

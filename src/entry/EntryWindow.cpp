@@ -1,0 +1,219 @@
+#include "entry/EntryWindow.h"
+
+#include "mainwin/MainWindow.h"
+#include "roster/EntryLoad.h"
+#include "roster/EntrySave.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/TabOrder.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString idText(const RecordId& id)
+{
+    return id ? QString::number(*id) : QString();
+}
+
+} // namespace
+
+EntryWindow::EntryWindow(Database& database, Dialogs& dialogs, MainWindow& mainWindow)
+    : db(database), guard(dialogs, this), main(mainWindow)
+{
+    setObjectName(u"Form3"_s);
+    setWindowTitle(u"名簿情報入力"_s);
+    setFixedSize(twips(9135), twips(5775));
+    buildControls();
+    connectHandlers();
+    setTabOrderAsLaidOut(this);
+    startTyping();
+    if (!singleRecordMode())
+        return;
+    for (QWidget* control : std::initializer_list<QWidget*>{searchButton, clearButton, ioButton, searchList})
+        control->setEnabled(false);
+    openRecord(main.openMode());
+}
+
+bool EntryWindow::singleRecordMode() const
+{
+    return main.openMode() != MainWindow::searchMode;
+}
+
+// Single-record mode: the record named by the main window. A mode that is no
+// record number reads as 0, which names no record: the window opens empty.
+void EntryWindow::openRecord(const QString& mode)
+{
+    candidateIds = {0, mode.toLongLong()};
+    searchList->addItems({QString(), QString()});
+    searchList->setCurrentIndex(1);
+    guard.run([this] { loadCandidate(1); });
+}
+
+// The 姓 box takes the focus, ready for the next entry.
+void EntryWindow::startTyping()
+{
+    boxes[0]->setFocus();
+}
+
+EntryState EntryWindow::state() const
+{
+    EntryState s = held;
+    for (int k = 0; k < EntryState::boxCount; ++k)
+        s.boxes[k] = boxes[k]->text();
+    return s;
+}
+
+void EntryWindow::setState(const EntryState& s)
+{
+    held = s;
+    for (int k = 0; k < EntryState::boxCount; ++k) {
+        showText(boxes[k], s.boxes[k]);
+        boxes[k]->setEnabled(!isSharedBox(k) || !s.isPartner);
+    }
+    showHeld();
+}
+
+// The hidden labels and group lines show what the window holds.
+void EntryWindow::showHeld()
+{
+    recordIdLabel->setText(idText(held.recordId));
+    partnerIdLabel->setText(idText(held.partnerId));
+    for (size_t i = 0; i < held.mailIds.size(); ++i)
+        mailIdLabels[i]->setText(idText(held.mailIds[i]));
+    for (size_t i = 0; i < held.groupLines.size(); ++i)
+        groupLines[i]->setText(held.groupLines[i]);
+}
+
+void EntryWindow::setMailLink(int slot, const QString& address, qint64 mailRowId)
+{
+    showText(boxes[mailBox(slot)], address);
+    held.mailIds[slot] = mailRowId;
+    showHeld();
+}
+
+bool EntryWindow::setPartnerFromRecord(qint64 recordId)
+{
+    EntryState s = state();
+    if (!takePartner(db, s, recordId))
+        return false;
+    s.boxes[boxOfField(Person::Partner, Field::Surname)] = s.boxes[Field::Surname];
+    s.boxes[boxOfField(Person::Partner, Field::Reading)] = s.boxes[Field::Reading];
+    setState(s);
+    return true;
+}
+
+void EntryWindow::setGroupLine(Person person, const QString& line)
+{
+    held.groupLines[person == Person::Primary ? 0 : 1] = line;
+    showHeld();
+}
+
+void EntryWindow::cleardata()
+{
+    setState(EntryState{});
+}
+
+void EntryWindow::clear()
+{
+    searchButton->setEnabled(true);
+    searchList->clear();
+    candidateIds.clear();
+    cleardata();
+    startTyping();
+}
+
+void EntryWindow::search()
+{
+    const std::vector<Candidate> found = searchCandidates(db, state());
+    if (found.empty()) {
+        guard.dialogs().message(this, u"条件に一致する検索候補がありません。条件を設定後、再検索してください。"_s);
+        return;
+    }
+    if (found.size() > size_t(maxCandidates)) {
+        guard.dialogs().message(this, u"検索候補が多すぎます。条件を設定後、再検索してください。"_s);
+        return;
+    }
+    searchList->clear();
+    searchList->addItem(QString());
+    candidateIds = {0};
+    for (const Candidate& c : found) {
+        searchList->addItem(c.name);
+        candidateIds.push_back(c.id);
+    }
+    searchList->setCurrentIndex(1);
+    loadCandidate(1);
+    searchButton->setEnabled(false);
+}
+
+void EntryWindow::loadCandidate(int item)
+{
+    if (item <= 0 || item >= int(candidateIds.size()))
+        return;
+    cleardata();
+    if (const auto entry = loadEntry(db, candidateIds[item]))
+        setState(*entry);
+}
+
+void EntryWindow::registerEntry()
+{
+    const EntryState s = state();
+    if (saveEntry(db, s) == SaveResult::NameRequired) {
+        guard.dialogs().message(this, u"姓／名が入力されていません。入力必須です。"_s);
+        return;
+    }
+    if (s.recordId && searchList->count() > 0)
+        searchList->setCurrentIndex(0);
+    if (singleRecordMode()) {
+        close();
+    } else {
+        cleardata();
+        startTyping();
+    }
+    refreshMainList(u"登録"_s);
+}
+
+void EntryWindow::deleteRecord()
+{
+    if (!held.recordId) {
+        guard.dialogs().message(this, u"削除対象のデータがありません。"_s);
+        return;
+    }
+    const QString question = u"\"%1\u3000%2\" データを削除します。よろしいですか。"_s.arg(boxes[0]->text(), boxes[1]->text());
+    if (!confirm(question))
+        return;
+    deleteEntry(db, *held.recordId);
+    if (singleRecordMode())
+        close();
+    else
+        clear();
+    refreshMainList(u"削除"_s);
+}
+
+// The change is committed: a failing refresh of the main list says so, not that nothing was saved.
+void EntryWindow::refreshMainList(const QString& done)
+{
+    guard.run([this] { main.refreshList(); },
+              u"%1は完了しましたが、名簿一覧の表示を更新できませんでした。"_s.arg(done));
+}
+
+void EntryWindow::surnameButton()
+{
+    if (!held.recordId || !held.partnerId)
+        return;
+    if (!confirm(u"情報リンクを解除しますか？"_s))
+        return;
+    unlinkPartner(db, *held.recordId, *held.partnerId);
+    clear();
+}
+
+bool EntryWindow::confirm(const QString& question)
+{
+    return guard.dialogs().message(this, question, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
+}

@@ -1,0 +1,37 @@
+#include "ui/Boundary.h"
+
+#include "store/DbError.h"
+#include "ui/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+
+const QString Boundary::nothingSaved = u"データベースの処理に失敗しました。この操作による変更は保存されていません。"_s;
+
+void Boundary::run(const std::function<void()>& handler, const QString& lead) const
+{
+    try {
+        handler();
+    } catch (const DbError& e) {
+        messages.message(owner, u"%1\n\n%2"_s.arg(lead, e.message()));
+    }
+}
+
+void Boundary::onClicked(QAbstractButton* button, std::function<void()> handler) const
+{
+    QObject::connect(button, &QAbstractButton::clicked, owner, [*this, handler] { run(handler); });
+}
+
+void Boundary::onActivated(QComboBox* box, std::function<void(int)> handler) const
+{
+    QObject::connect(box, &QComboBox::activated, owner, [*this, handler](int index) { run([&] { handler(index); }); });
+}
+
+void Boundary::onDoubleClicked(QAbstractItemView* view, std::function<void(const QModelIndex&)> handler) const
+{
+    QObject::connect(view, &QAbstractItemView::doubleClicked, owner,
+                     [*this, handler](const QModelIndex& index) { run([&] { handler(index); }); });
+}

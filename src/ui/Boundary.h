@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Dialogs;
+class QAbstractButton;
+class QAbstractItemView;
+class QComboBox;
+class QModelIndex;
+class QWidget;
+
+// The error boundary of a window's event handlers. Every handler is connected
+// through it: a failed statement (DbError) is reported in a message box over the
+// window and the program goes on; the handler's Transaction has rolled back by
+// then. A DbError never reaches Qt's event loop.
+class Boundary {
+public:
+    Boundary(Dialogs& dialogs, QWidget* window) : messages(dialogs), owner(window) {}
+
+    // What the message says when a handler fails.
+    static const QString nothingSaved;
+
+    // Runs a handler inside the boundary; a failure is reported after the lead text.
+    void run(const std::function<void()>& handler, const QString& lead = nothingSaved) const;
+
+    void onClicked(QAbstractButton* button, std::function<void()> handler) const;
+    void onActivated(QComboBox* box, std::function<void(int)> handler) const;
+    void onDoubleClicked(QAbstractItemView* view, std::function<void(const QModelIndex&)> handler) const;
+
+    Dialogs& dialogs() const { return messages; }
+
+private:
+    Dialogs& messages;
+    QWidget* owner;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// A control's place in its window, in twips: left, top, width, height.
+struct Place {
+    int left, top, width, height;
+};
+
+// The name of element k of a control array: "Text1(3)".
+QString arrayName(const QString& base, int k);
+
+// points 0: the window's default font.
+struct ButtonSpec {
+    QString name, caption;
+    Place place;
+    qreal points = 0;
+};
+
+struct LabelSpec {
+    QString name, caption;
+    Place place;
+    qreal points;
+    bool bold = true;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+struct BoxSpec {
+    QString name;
+    Place place;
+    qreal points = 0;
+};
+
+// A drop-down list: the user chooses, never types.
+struct ComboSpec {
+    QString name;
+    Place place;
+    qreal points = 0;
+    bool bold = false;
+};
+
+// Builders: the control is a child of the window, named and placed as specified.
+QPushButton* makeButton(QWidget* window, const ButtonSpec& spec);
+QLabel* makeLabel(QWidget* window, const LabelSpec& spec);
+// A label that is never shown: it holds a state text that tests and other windows read.
+QLabel* makeHiddenLabel(QWidget* window, const QString& name);
+QLineEdit* makeBox(QWidget* window, const BoxSpec& spec);
+QComboBox* makeCombo(QWidget* window, const ComboSpec& spec);
+
+// Shows a text in a box from its beginning, however long it is.
+void showText(QLineEdit* box, const QString& text);
