@@ -1,18 +1,57 @@
 #include "app/Startup.h"
 
+#include "app/App.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
+#include "store/OpenChecks.h"
 #include "ui/Dialogs.h"
 
+#include <QDir>
+#include <QLockFile>
 #include <QTextStream>
 
-std::unique_ptr<Database> openRosterDatabase(const QString& programFolder, Dialogs& dialogs)
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString refusal(const QString& path, const QString& cause)
 {
+    return u"データベースファイルを開けません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), cause);
+}
+
+// One copy of Rostera per database file; a lock left by a crashed run is taken over.
+std::unique_ptr<QLockFile> lockFor(const QString& path)
+{
+    auto lock = std::make_unique<QLockFile>(path + u".lock"_s);
+    lock->setStaleLockTime(0);
+    lock->tryLock(0);
+    if (lock->error() == QLockFile::LockFailedError)
+        throw DbOpenError(refusal(path, u"このデータベースファイルは、ほかの Rostera で既に開かれています。"_s));
+    return lock;
+}
+
+} // namespace
+
+Running::Running(std::unique_ptr<QLockFile> l, std::unique_ptr<App> a) : lock(std::move(l)), app(std::move(a)) {}
+
+Running::~Running() = default;
+
+std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dialogs)
+{
+    const QString path = databasePath(programFolder);
     try {
-        return std::make_unique<Database>(databasePath(programFolder), databaseKey());
+        std::unique_ptr<QLockFile> lock = lockFor(path);
+        auto db = std::make_unique<Database>(path, databaseKey());
+        // A lock that could not be made for another reason than a second copy.
+        if (!lock->isLocked())
+            throw DbOpenError(refusal(path, u"ロックファイルを作れません: %1"_s.arg(QDir::toNativeSeparators(path + u".lock"_s))));
+        auto app = std::make_unique<App>(std::move(db), dialogs);
+        return std::make_unique<Running>(std::move(lock), std::move(app));
     } catch (const DbError& e) {
-        QTextStream(stderr) << e.message() << Qt::endl;
-        dialogs.message(nullptr, e.message());
-        return nullptr;
+        // An open error names the file already; a failure of the main window's first statements does not.
+        const QString message = dynamic_cast<const DbOpenError*>(&e) ? e.message() : refusal(path, openCause(e, path));
+        QTextStream(stderr) << message << Qt::endl;
+        dialogs.message(nullptr, message);
     }
+    return nullptr;
 }

@@ -3,10 +3,23 @@
 #include <QString>
 #include <memory>
 
-class Database;
+class App;
 class Dialogs;
+class QLockFile;
 
-// Opens the roster file the settings name (ROSTERA_DB, ROSTERA_DB_KEY). When it
-// cannot be used, says which file and why, on stderr and in a message box, and
-// returns null: the program then ends with a non-zero status.
-std::unique_ptr<Database> openRosterDatabase(const QString& programFolder, Dialogs& dialogs);
+// The running program: the lock that keeps a second copy off the database
+// file, and the App on it (declared after the lock, so it goes first).
+struct Running {
+    Running(std::unique_ptr<QLockFile> lock, std::unique_ptr<App> app);
+    ~Running();
+    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<App> app;
+};
+
+// Start-up: locks and opens the roster file the settings name (ROSTERA_DB,
+// ROSTERA_DB_KEY) and builds the App with its main window. When anything fails
+// (the file missing, damaged, locked, not writable, already open in another
+// copy), it says which file and why, on stderr and in a message box, leaves the
+// file and its folder as they were, and returns null: the program then ends
+// with status 1.
+std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dialogs);

@@ -1,9 +1,8 @@
 #include "app/App.h"
-#include "store/Database.h"
+#include "app/Startup.h"
+#include "mainwin/MainWindow.h"
 #include "ui/Dialogs.h"
 #include "ui/Japanese.h"
-#include "mainwin/MainWindow.h"
-#include "app/Startup.h"
 
 #include <QApplication>
 
@@ -13,10 +12,9 @@ int main(int argc, char* argv[])
     installJapanese(application);
     MessageBoxDialogs dialogs;
 
-    std::unique_ptr<Database> db = openRosterDatabase(QCoreApplication::applicationDirPath(), dialogs);
-    if (!db)
+    const std::unique_ptr<Running> running = startRostera(QCoreApplication::applicationDirPath(), dialogs);
+    if (!running)
         return 1;
-    App app(std::move(db), dialogs);
-    app.mainWindow().show();
+    running->app->mainWindow().show();
     return QApplication::exec();
 }

@@ -7,6 +7,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString recordGone = u"この名簿データは削除されています。"_s;
+
 // "UPDATE 名簿 SET 姓 = ?, ..., ＦＡＸ = ?" followed by the given tail.
 std::string updatePersonSql(const char* tail)
 {
@@ -54,15 +56,37 @@ qint64 newRow(Database& db, const QString& mark)
     return db.lastInsertId();
 }
 
+// Runs an UPDATE of one stored row; a row another program deleted meanwhile
+// fails the whole save, which then rolls back.
+void updateRow(Database& db, const std::string& sql, const Params& values, const QString& whenGone)
+{
+    db.exec(sql, values);
+    if (db.changes() == 0)
+        throw DbError(whenGone);
+}
+
+bool partnerSectionEmpty(const EntryState& state)
+{
+    for (int field = 0; field < personalFieldCount; ++field) {
+        if (!state.boxes[boxOfField(Person::Partner, field)].isEmpty())
+            return false;
+    }
+    return true;
+}
+
 bool recordExists(Database& db, qint64 id)
 {
     return db.scalar("SELECT ID FROM 名簿 WHERE ID = ?", {id}).has_value();
 }
 
+// A partner row that was gone when the entry was loaded leaves an empty section
+// and stays linked as it was; one that vanished under shown data fails the save.
 void linkAndWritePartner(Database& db, const EntryState& state, qint64 mn, qint64 sb, const char* tail)
 {
     db.exec("UPDATE 名簿 SET 配偶者 = ? WHERE ID = ?", {QString::number(sb), mn});
     db.exec(updatePersonSql(tail), personValues(db, state, Person::Partner, sb));
+    if (db.changes() == 0 && !partnerSectionEmpty(state))
+        throw DbError(u"副情報の名簿データは削除されています。"_s);
 }
 
 } // namespace
@@ -90,7 +114,7 @@ void insertdb(Database& db, const EntryState& state)
 void doubleset(Database& db, const EntryState& state, qint64 mn, RecordId sb)
 {
     static const std::string primarySql = updatePersonSql(", キー = ' ' WHERE ID = ?");
-    db.exec(primarySql, personValues(db, state, Person::Primary, mn));
+    updateRow(db, primarySql, personValues(db, state, Person::Primary, mn), recordGone);
     if (sb)
         linkAndWritePartner(db, state, mn, *sb, ", 配偶者フラグ = 1, キー = ' ' WHERE ID = ?");
 }
@@ -104,7 +128,7 @@ void updatedb(Database& db, const EntryState& state)
         return;
     }
     static const std::string primarySql = updatePersonSql(" WHERE ID = ?");
-    db.exec(primarySql, personValues(db, state, Person::Primary, id));
+    updateRow(db, primarySql, personValues(db, state, Person::Primary, id), recordGone);
     if (state.partnerId)
         linkAndWritePartner(db, state, id, *state.partnerId, ", 配偶者フラグ = 1 WHERE ID = ?");
 }

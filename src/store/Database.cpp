@@ -2,13 +2,14 @@
 
 #include "store/JaCollation.h"
 #include "store/JetLike.h"
+#include "store/OpenChecks.h"
+#include "store/Schema.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -22,13 +23,6 @@ QString engineMessage(sqlite3* db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-// A plain (unencrypted) SQLite file starts with this header.
-bool isPlainSqliteFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
 } // namespace
 
 struct Database::Statement {
@@ -40,38 +34,41 @@ struct Database::Statement {
 Database::Database(const QString& path, const QByteArray& key) : file(path)
 {
     try {
+        checkFileAccess(path);
         openKeyed(key);
         configure();
     } catch (const DbError& e) {
         statements.clear();
         sqlite3_close(db);
         db = nullptr;
-        throw DbOpenError(u"データベースファイルを開けません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), e.message()));
+        throw DbOpenError(u"データベースファイルを開けません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), openCause(e, path)));
     }
 }
 
 // Opens the existing file and proves the password by reading the schema.
 void Database::openKeyed(const QByteArray& key)
 {
-    if (!QFileInfo(file).isFile())
-        throw DbError(u"ファイルがありません。"_s);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr) != SQLITE_OK)
-        throw DbError(db ? engineMessage(db) : u"メモリが足りません。"_s);
-    sqlite3_key(db, key.constData(), int(key.size()));
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw DbError(isPlainSqliteFile(file) ? u"暗号化されていないファイルです。"_s
-                                              : u"パスワードが違うか、データベースファイルではありません。"_s);
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr) != SQLITE_OK) {
+        if (!db)
+            throw DbError(u"メモリが足りません。"_s);
+        fail("open");
     }
+    sqlite3_key(db, key.constData(), int(key.size()));
+    exec("SELECT count(*) FROM sqlite_master");
 }
 
+// Everything is checked before anything is written: the tables and columns, the
+// file's soundness and that this connection may write; only then WAL is set.
 void Database::configure()
 {
     sqlite3_busy_timeout(db, busyTimeoutMs);
     registerJetLike(db);
     registerJaCollation(db);
-    if (!scalar("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '名簿'"))
-        throw DbError(u"名簿の表がありません。"_s);
+    checkSchema(*this);
+    checkIntegrity(*this);
+    exec("BEGIN IMMEDIATE");
+    exec("COMMIT");
     exec("PRAGMA journal_mode=WAL");
     // Every page read from the file is decrypted: keep the roster in memory.
     exec("PRAGMA cache_size = -32768");
@@ -85,7 +82,8 @@ Database::~Database()
 
 void Database::fail(std::string_view sql) const
 {
-    throw DbError(u"%1\n(%2)"_s.arg(engineMessage(db), QString::fromUtf8(sql.data(), qsizetype(sql.size()))));
+    throw DbError(u"%1\n(%2)"_s.arg(engineMessage(db), QString::fromUtf8(sql.data(), qsizetype(sql.size()))),
+                  sqlite3_errcode(db));
 }
 
 Database::Statement& Database::prepare(std::string_view sql, const Params& params)
@@ -175,6 +173,11 @@ std::optional<Value> Database::scalar(std::string_view sql, const Params& params
     if (rows.empty())
         return std::nullopt;
     return rows.front().front();
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(db);
 }
 
 qint64 Database::lastInsertId() const

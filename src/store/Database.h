@@ -42,8 +42,10 @@ private:
 // bound parameter; prepared statements are kept for reuse.
 class Database {
 public:
-    // Opens an existing file with the password; throws DbOpenError naming the
-    // file and the cause. Nothing is created or changed when it fails.
+    // Opens an existing file with the password after checking that it can be
+    // read and written, holds every table and column of the schema and is sound;
+    // throws DbOpenError naming the file and the cause. Nothing is created or
+    // changed when it fails.
     Database(const QString& path, const QByteArray& key);
     ~Database();
     Database(const Database&) = delete;
@@ -58,6 +60,8 @@ public:
     // The first column of the first row, or nullopt when there is no row.
     std::optional<Value> scalar(std::string_view sql, const Params& params = {});
     qint64 lastInsertId() const;
+    // The rows the last INSERT, UPDATE or DELETE changed.
+    int changes() const;
     bool inTransaction() const;
 
     const QString& path() const { return file; }

@@ -1,5 +1,6 @@
 #include "store/Schema.h"
 
+#include "store/Database.h"
 #include "store/DbError.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -7,30 +8,86 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The statement listing a table's columns (name in column 1). The engine takes
+// no parameter here; the name is one of schema.sql's own, quoted as an identifier.
+std::string tableInfoSql(const QString& table)
+{
+    QString quoted = table;
+    quoted.replace(u'"', u"\"\""_s);
+    return (u"PRAGMA table_info(\"%1\")"_s.arg(quoted)).toStdString();
+}
+
+QStringList column(sqlite3* db, const std::string& sql, int index)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    QStringList values;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)));
+    sqlite3_finalize(stmt);
+    return values;
+}
+
+} // namespace
+
+const SchemaTables& schemaTables()
+{
+    static const SchemaTables tables = [] {
+        sqlite3* db = nullptr;
+        sqlite3_open(":memory:", &db);
+        const auto close = qScopeGuard([db] { sqlite3_close(db); });
+        sqlite3_exec(db, schemaSql, nullptr, nullptr, nullptr);
+        SchemaTables result;
+        for (const QString& table :
+             column(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY rowid", 0))
+            result.emplace_back(table, column(db, tableInfoSql(table), 1));
+        return result;
+    }();
+    return tables;
+}
+
+void checkSchema(Database& db)
+{
+    for (const auto& [table, columns] : schemaTables()) {
+        QStringList present;
+        for (const Row& row : db.query(tableInfoSql(table)))
+            present << text(row[1]);
+        if (present.isEmpty())
+            throw DbError(u"表「%1」がありません。"_s.arg(table));
+        for (const QString& c : columns) {
+            if (!present.contains(c, Qt::CaseInsensitive))
+                throw DbError(u"表「%1」に列「%2」がありません。"_s.arg(table, c));
+        }
+    }
+}
+
 void createDatabase(const QString& path, const QByteArray& key)
 {
-    if (QFileInfo::exists(path))
-        throw DbOpenError(u"ファイルが既にあります: %1"_s.arg(QDir::toNativeSeparators(path)));
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
-        const QString cause = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-        sqlite3_close(db);
-        throw DbOpenError(u"ファイルを作れません: %1\n%2"_s.arg(QDir::toNativeSeparators(path), cause));
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+        if (file.exists())
+            throw DbOpenError(u"ファイルが既にあります: %1"_s.arg(shown));
+        throw DbOpenError(u"ファイルを作れません: %1\n%2"_s.arg(shown, file.errorString()));
     }
+    file.close();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_key(db, key.constData(), int(key.size()));
     char* error = nullptr;
     const QByteArray script = QByteArray("PRAGMA journal_mode=WAL; BEGIN; ") + schemaSql + " COMMIT;";
     if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString cause = QString::fromUtf8(error);
+        const QString cause = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
         sqlite3_close(db);
         QFile::remove(path);
-        throw DbOpenError(u"データベースを作れません: %1\n%2"_s.arg(QDir::toNativeSeparators(path), cause));
+        throw DbOpenError(u"データベースを作れません: %1\n%2"_s.arg(shown, cause));
     }
     sqlite3_close(db);
 }

@@ -2,10 +2,23 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+class Database;
 
 // The statements of schema.sql.
 extern const char* const schemaSql;
 
-// Creates a new, empty encrypted roster file from the schema. Refuses (DbOpenError)
-// when the file already exists.
+// Creates a new, empty encrypted roster file from the schema, readable and
+// writable by its owner only. Refuses (DbOpenError) when the file already exists.
 void createDatabase(const QString& path, const QByteArray& key);
+
+// The tables of schema.sql with their columns.
+using SchemaTables = std::vector<std::pair<QString, QStringList>>;
+const SchemaTables& schemaTables();
+
+// Throws DbError naming the first table or column of the schema that the open
+// file lacks.
+void checkSchema(Database& db);

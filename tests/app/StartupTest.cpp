@@ -1,12 +1,20 @@
-#include "store/Database.h"
-#include "support/ScriptedDialogs.h"
+#include "app/App.h"
 #include "app/Startup.h"
+#include "store/Database.h"
+#include "store/Transaction.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QLockFile>
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,41 +35,196 @@ public:
     }
 };
 
-TEST(Startup, OpensTheFileTheSettingsNameOrDataMdbInTheProgramFolder)
+// The names in a folder and the database file's hash.
+QStringList folderState(const QString& folder, const QString& file)
 {
-    TestDatabase t;
-    ScriptedDialogs dialogs;
-    {
-        Settings settings(t.path(), TestDatabase::key);
-        EXPECT_NE(openRosterDatabase(u"/nowhere"_s, dialogs), nullptr);
-    }
-    {
-        Settings settings(QString(), TestDatabase::key);
-        EXPECT_NE(openRosterDatabase(QFileInfo(t.path()).absolutePath(), dialogs), nullptr);
-    }
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    QStringList state = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly))
+        state << QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+    return state;
 }
 
-TEST(Startup, ReportsFileAndCauseAndCreatesNothing)
+// File permissions as an ordinary user meets them: a root test run checks them
+// as "nobody" (the file system user only), others as themselves.
+class OrdinaryUser {
+public:
+    OrdinaryUser() : root(geteuid() == 0)
+    {
+        if (root) {
+            setfsgid(65534);
+            setfsuid(65534);
+        }
+    }
+    ~OrdinaryUser()
+    {
+        if (root) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    // Whether permissions hold for this process (a root without the right to change its file user: no).
+    static bool canCheckPermissions()
+    {
+        if (geteuid() != 0)
+            return true;
+        const int before = setfsuid(65534);
+        const bool changed = setfsuid(before) == 65534;
+        return changed;
+    }
+
+private:
+    bool root;
+};
+
+struct StartCase {
+    const char* name;
+    QString cause;
+    // Damages, locks or protects the file (t is closed); returns what must stay held during the start.
+    std::function<std::shared_ptr<void>(TestDatabase& t)> prepare;
+    bool wrongKey = false;
+    bool asOrdinaryUser = false;
+};
+
+std::shared_ptr<void> nothingHeld()
+{
+    return {};
+}
+
+void chmodPath(const QString& path, mode_t mode)
+{
+    ::chmod(QFile::encodeName(path).constData(), mode);
+}
+
+const StartCase startCases[] = {
+    {"missing table, rollback journal", u"表「コード」がありません。"_s, [](TestDatabase& t) {
+         Database db(t.path(), TestDatabase::key);
+         db.exec("PRAGMA journal_mode=DELETE");
+         db.exec("DROP TABLE コード");
+         return nothingHeld();
+     }},
+    {"missing column", u"表「名簿」に列「キー」がありません。"_s, [](TestDatabase& t) {
+         Database db(t.path(), TestDatabase::key);
+         db.exec("DROP TABLE 名簿");
+         db.exec("CREATE TABLE 名簿 (ID INTEGER PRIMARY KEY, 姓 TEXT, 名 TEXT, 旧姓 TEXT, ふりがな TEXT, サークルネーム TEXT, "
+                 "入学年度 TEXT, メール TEXT, 携帯電話 TEXT, 携帯メール TEXT, 郵便番号 TEXT, 住所１ TEXT, 住所２ TEXT, "
+                 "ＴＥＬ TEXT, ＦＡＸ TEXT, 配偶者 TEXT, 配偶者フラグ INTEGER)");
+         return nothingHeld();
+     }},
+    {"truncated file", u"データベースファイルが壊れています。"_s, [](TestDatabase& t) {
+         {
+             Database db(t.path(), TestDatabase::key);
+             Transaction tx(db);
+             for (int i = 0; i < 400; ++i)
+                 db.exec("INSERT INTO 名簿 (姓, 住所１) VALUES ('山田', ?)", {QString(200, u'東')});
+             tx.commit();
+         }
+         QFile(t.path()).resize(3 * 4096);
+         return nothingHeld();
+     }},
+    {"wrong password", u"パスワードが違うか、データベースファイルではありません。"_s,
+     [](TestDatabase&) { return nothingHeld(); }, true},
+    {"locked by another connection", u"ほかのプログラムがデータベースファイルを使用中です。"_s, [](TestDatabase& t) {
+         auto other = std::make_shared<Database>(t.path(), TestDatabase::key);
+         other->exec("BEGIN IMMEDIATE");
+         return std::shared_ptr<void>(other);
+     }},
+    {"second copy", u"ほかの Rostera で既に開かれています。"_s, [](TestDatabase& t) {
+         auto lock = std::make_shared<QLockFile>(t.path() + u".lock"_s);
+         lock->lock();
+         return std::shared_ptr<void>(lock);
+     }},
+    {"read-only file", u"ファイルに書き込めません（読み取り専用です）。"_s, [](TestDatabase& t) {
+         chmodPath(t.folder(), 0777);
+         chmodPath(t.path(), 0444);
+         return nothingHeld();
+     }, false, true},
+    {"read-only folder", u"ファイルのあるフォルダに書き込めません。"_s, [](TestDatabase& t) {
+         chmodPath(t.folder(), 0555);
+         chmodPath(t.path(), 0666);
+         return nothingHeld();
+     }, false, true},
+};
+
+TEST(Startup, RefusesWithTheRealCauseAndLeavesFileAndFolderAsTheyWere)
+{
+    for (const StartCase& c : startCases) {
+        if (c.asOrdinaryUser && !OrdinaryUser::canCheckPermissions()) {
+            ADD_FAILURE() << c.name << ": this run cannot take an ordinary user's permissions";
+            continue;
+        }
+        TestDatabase t;
+        t.close();
+        const std::shared_ptr<void> held = c.prepare(t);
+        const QStringList before = folderState(t.folder(), t.path());
+        Settings settings(t.path(), c.wrongKey ? QByteArray("wrong-key") : TestDatabase::key);
+        ScriptedDialogs dialogs;
+        std::unique_ptr<Running> running;
+        {
+            std::optional<OrdinaryUser> user;
+            if (c.asOrdinaryUser)
+                user.emplace();
+            running = startRostera(u"/nowhere"_s, dialogs);
+        }
+        EXPECT_EQ(running, nullptr) << c.name;
+        ASSERT_EQ(dialogs.shown.size(), 1) << c.name;
+        EXPECT_TRUE(dialogs.shown[0].contains(QDir::toNativeSeparators(t.path()))) << c.name;
+        EXPECT_TRUE(dialogs.shown[0].contains(c.cause)) << c.name << ": " << dialogs.shown[0].toStdString();
+        EXPECT_EQ(folderState(t.folder(), t.path()), before) << c.name;
+        chmodPath(t.folder(), 0700);
+    }
+}
+
+TEST(Startup, OpensTheFileTheSettingsNameAndKeepsASecondCopyOffUntilItEnds)
 {
     TestDatabase t;
-    const struct {
-        QString path;
-        QByteArray key;
-        QString cause;
-    } cases[] = {
-        {t.path(), "wrong-key", u"パスワードが違うか、データベースファイルではありません。"_s},
-        {t.path() + u".missing"_s, TestDatabase::key, u"ファイルがありません。"_s},
-    };
-    for (const auto& c : cases) {
-        Settings settings(c.path, c.key);
-        ScriptedDialogs dialogs;
-        EXPECT_EQ(openRosterDatabase(u"/nowhere"_s, dialogs), nullptr);
-        ASSERT_EQ(dialogs.shown.size(), 1);
-        EXPECT_TRUE(dialogs.shown[0].contains(QDir::toNativeSeparators(c.path)));
-        EXPECT_TRUE(dialogs.shown[0].contains(c.cause)) << dialogs.shown[0].toStdString();
+    t.close();
+    ScriptedDialogs dialogs;
+    const QString lockFile = t.path() + u".lock"_s;
+    {
+        Settings settings(QString(), TestDatabase::key);
+        auto running = startRostera(t.folder(), dialogs);
+        ASSERT_NE(running, nullptr) << "data.mdb in the program folder";
+        EXPECT_TRUE(QFile::exists(lockFile));
+        EXPECT_EQ(startRostera(t.folder(), dialogs), nullptr) << "a second copy";
     }
-    EXPECT_FALSE(QFile::exists(t.path() + u".missing"_s));
+    EXPECT_FALSE(QFile::exists(lockFile)) << "the lock goes with the program";
+    ASSERT_EQ(dialogs.shown.size(), 1);
+
+    // A lock left by a run that crashed is taken over.
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile crashed(lockFile);
+        crashed.lock();
+        _exit(0);  // no destructor: the lock file stays
+    }
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(QFile::exists(lockFile));
+    Settings settings(t.path(), TestDatabase::key);
+    EXPECT_NE(startRostera(u"/nowhere"_s, dialogs), nullptr);
+    EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
+TEST(Startup, AMissingFileIsNamedAndNotCreated)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"data.mdb"_s);
+    Settings settings(path, TestDatabase::key);
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(startRostera(u"/nowhere"_s, dialogs), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].contains(u"ファイルがありません。"_s));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(NewDatabaseFile, IsReadableAndWritableByItsOwnerOnlyAndSoAreItsWorkingFiles)
+{
+    TestDatabase t;  // created and open: the -wal and -shm files exist
+    for (const QString& file : {t.path(), t.path() + u"-wal"_s, t.path() + u"-shm"_s}) {
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(file).constData(), &status), 0) << file.toStdString();
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << file.toStdString();
+    }
 }
 
 } // namespace

@@ -203,4 +203,40 @@ TEST_F(EntrySaveTest, TextsRoundTripUnchanged)
     EXPECT_EQ(loaded.boxes[6], u"o'brien+*@example.jp"_s);
 }
 
+TEST_F(EntrySaveTest, ASaveOfARecordDeletedMeanwhileRollsBackAndSaysSo)
+{
+    save(entry({{0, u"森"_s}, {1, u"林"_s}}));
+    const qint64 id = lastId();
+    EntryState shown = load(id);
+    shown.boxes[10] = u"花"_s;  // a partner typed in too: no orphan partner row may stay
+    db().exec("DELETE FROM 名簿 WHERE ID = ?", {id});  // another program deletes it
+    const Rows before = snapshot(db());
+    try {
+        saveEntry(db(), shown);
+        FAIL() << "the save of a deleted record reported success";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), u"この名簿データは削除されています。"_s);
+    }
+    EXPECT_EQ(snapshot(db()), before);
+}
+
+TEST_F(EntrySaveTest, APartnerRowVanishedUnderShownDataFailsButADanglingLinkStillSaves)
+{
+    const qint64 partner = store.addRecord({{"旧姓", u"旧"_s}, {"配偶者フラグ", 1}});
+    const qint64 id = store.addRecord({{"姓", u"森"_s}, {"配偶者", QString::number(partner)}});
+    EntryState shown = load(id);
+    ASSERT_EQ(shown.boxes[11], u"旧"_s);
+    db().exec("DELETE FROM 名簿 WHERE ID = ?", {partner});
+    const Rows before = snapshot(db());
+    shown.boxes[19] = u"新住所"_s;
+    EXPECT_THROW(saveEntry(db(), shown), DbError);
+    EXPECT_EQ(snapshot(db()), before);
+
+    EntryState dangling = load(id);  // the partner was already gone when it was shown
+    EXPECT_EQ(dangling.partnerId, partner);
+    dangling.boxes[19] = u"新住所"_s;
+    save(dangling);
+    EXPECT_EQ(record(db(), id)[u"住所１"_s], Value(u"新住所"_s));
+}
+
 } // namespace

@@ -15,6 +15,9 @@ public:
     Database& db() { return *database; }
     // Hands the open connection over (to an App); db() is then invalid.
     std::unique_ptr<Database> release() { return std::move(database); }
+    // Closes the connection, leaving the file alone in its folder; db() is then invalid.
+    void close() { database.reset(); }
+    QString folder() const { return dir.path(); }
 
     // Inserts a 名簿 row from column/value pairs and returns its ID.
     qint64 addRecord(std::initializer_list<std::pair<const char*, QVariant>> columns);
