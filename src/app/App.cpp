@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "entry/EntryWindow.h"
+#include "groups/GroupEditWindow.h"
+#include "groups/GroupsDialog.h"
 #include "mainwin/MainWindow.h"
 #include "store/Database.h"
 #include "ui/ShowOver.h"
@@ -12,6 +14,10 @@ App::App(std::unique_ptr<Database> database, Dialogs& messages)
 {
     QObject::connect(main.get(), &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(main.get(), &MainWindow::entryRequested, main.get(), [this] { openEntryWindow(); });
+    QObject::connect(main.get(), &MainWindow::groupsRequested, main.get(),
+                     [this] { showOver(main.get(), new GroupsDialog(*db, dialogs, *main)); });
+    QObject::connect(main.get(), &MainWindow::groupEditRequested, main.get(),
+                     [this] { showOver(main.get(), new GroupEditWindow(*db, dialogs, *main)); });
 }
 
 App::~App() = default;

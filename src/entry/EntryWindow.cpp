@@ -1,10 +1,12 @@
 #include "entry/EntryWindow.h"
 
+#include "entry/GroupMembershipDialog.h"
 #include "mainwin/MainWindow.h"
 #include "roster/EntryLoad.h"
 #include "roster/EntrySave.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ShowOver.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -176,7 +178,7 @@ void EntryWindow::registerEntry()
         cleardata();
         startTyping();
     }
-    refreshMainList(u"登録"_s);
+    main.refreshAfter(u"登録"_s);
 }
 
 void EntryWindow::deleteRecord()
@@ -193,14 +195,7 @@ void EntryWindow::deleteRecord()
         close();
     else
         clear();
-    refreshMainList(u"削除"_s);
-}
-
-// The change is committed: a failing refresh of the main list says so, not that nothing was saved.
-void EntryWindow::refreshMainList(const QString& done)
-{
-    guard.run([this] { main.refreshList(); },
-              u"%1は完了しましたが、名簿一覧の表示を更新できませんでした。"_s.arg(done));
+    main.refreshAfter(u"削除"_s);
 }
 
 void EntryWindow::surnameButton()
@@ -211,6 +206,13 @@ void EntryWindow::surnameButton()
         return;
     unlinkPartner(db, *held.recordId, *held.partnerId);
     clear();
+}
+
+// グループ設定: Label8 notes the person ("1" or "2") whose groups the dialog edits.
+void EntryWindow::openGroups(Person person)
+{
+    groupPerson->setText(person == Person::Primary ? u"1"_s : u"2"_s);
+    showOver(this, new GroupMembershipDialog(db, guard.dialogs(), *this, person));
 }
 
 bool EntryWindow::confirm(const QString& question)

@@ -60,8 +60,8 @@ private:
     void showHeld();
     void openRecord(const QString& mode);
     bool singleRecordMode() const;
-    void refreshMainList(const QString& done);
     void startTyping();
+    void openGroups(Person person);
     // A Yes/No question; true for Yes.
     bool confirm(const QString& question);
 

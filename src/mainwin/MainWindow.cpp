@@ -1,6 +1,8 @@
 #include "mainwin/MainWindow.h"
 
 #include "mainwin/RosterModel.h"
+#include "mainwin/RosterView.h"
+#include "roster/Groups.h"
 #include "store/Database.h"
 #include "store/Parameters.h"
 #include "ui/Controls.h"
@@ -9,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -46,30 +47,16 @@ void MainWindow::buildControls()
     groupIoButton = makeButton(this, {u"Command5"_s, u"グループＩ／Ｅ"_s, {5160, 600, 1215, height}});
     groupEditButton = makeButton(this, {u"Command7"_s, u"グループ編集"_s, {6480, 600, 1215, height}});
     groupPrintButton = makeButton(this, {u"Command3"_s, u"グループ印刷"_s, {7800, 600, 1215, height}});
-    buildList();
-}
-
-void MainWindow::buildList()
-{
-    list = new QTableView(this);
-    list->setObjectName(u"MSFlexGrid1"_s);
-    placeTwips(list, 120, 1080, 8895, 4575);
-    list->setModel(model);
-    list->verticalHeader()->hide();
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setTabKeyNavigation(false);  // Tab leaves the list for the next control
-    list->horizontalHeader()->setHighlightSections(false);
-    for (int column = 0; column < RosterRow::ColumnCount; ++column)
-        list->setColumnWidth(column, twips(RosterModel::widthTwips(column)));
-    list->setColumnHidden(RosterRow::Id, true);
+    list = makeRosterView(this, u"MSFlexGrid1"_s, {120, 1080, 8895, 4575}, model);
 }
 
 // Buttons whose windows are not part of the program yet have no handler.
 void MainWindow::connectHandlers()
 {
     guard.onActivated(groupBox, [this](int) { refreshList(); });
+    guard.onClicked(groupsButton, [this] { emit groupsRequested(); });
     guard.onClicked(entryButton, [this] { openEntry(searchMode); });
+    guard.onClicked(groupEditButton, [this] { editGroup(); });
     guard.onClicked(quitButton, [this] { close(); });
     guard.onDoubleClicked(list, [this](const QModelIndex& index) {
         openEntry(model->rows().at(index.row()).cells[RosterRow::Id]);
@@ -96,16 +83,34 @@ void MainWindow::storePosition()
 void MainWindow::comboset()
 {
     groupBox->clear();
-    for (const Row& row : db.query("SELECT キー FROM コード WHERE 区分 = '名簿'"))
-        groupBox->addItem(text(row[0]));
+    groupBox->addItems(groupNames(db));
     groupBox->addItem(allGroups);
     groupBox->setCurrentIndex(-1);
+}
+
+bool MainWindow::aGroupIsChosen() const
+{
+    return !chosenGroup().isEmpty() && chosenGroup() != allGroups;
+}
+
+// グループ編集: the listed members become the selection the group edit window starts with.
+void MainWindow::editGroup()
+{
+    if (!aGroupIsChosen())
+        return;
+    startSelection(db, idsOf(model->rows()));
+    emit groupEditRequested();
 }
 
 void MainWindow::refreshList()
 {
     model->setRows(loadRoster(db, chosenGroup()));
     countLabel->setText(QString::number(model->rows().size()) + u"件"_s);
+}
+
+void MainWindow::refreshAfter(const QString& change)
+{
+    guard.run([this] { refreshList(); }, u"%1は完了しましたが、名簿一覧の表示を更新できませんでした。"_s.arg(change));
 }
 
 QString MainWindow::chosenGroup() const

@@ -24,6 +24,9 @@ public:
     void comboset();
     // The group selector's Click: rebuilds the list for the chosen group.
     void refreshList();
+    // The refresh after another window committed a change ("登録", "削除", ...): a
+    // failure says the change is done and only the list could not follow.
+    void refreshAfter(const QString& change);
 
     QString chosenGroup() const;
     const std::vector<RosterRow>& rows() const;
@@ -35,6 +38,10 @@ public:
 signals:
     // 名簿編集 or a double click on a row: the entry window, in the open mode set.
     void entryRequested();
+    // 設定: the group add/delete dialog.
+    void groupsRequested();
+    // グループ編集 with a group chosen: the group edit window, the selection marks written.
+    void groupEditRequested();
     // The window has closed and stored its position: the program ends.
     void closed();
 
@@ -43,7 +50,8 @@ protected:
 
 private:
     void buildControls();
-    void buildList();
+    bool aGroupIsChosen() const;
+    void editGroup();
     void connectHandlers();
     void restorePosition();
     void storePosition();

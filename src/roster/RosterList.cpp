@@ -15,9 +15,28 @@ const std::string select = "SELECT 名簿.ID, " + fieldColumnList("名簿")
     + ", m1.アドレス, m2.アドレス, 名簿.配偶者, 名簿.キー, 名簿.配偶者フラグ FROM 名簿 ";
 const std::string mailJoins = "LEFT JOIN メール AS m1 ON m1.ID = 名簿.メール "
                               "LEFT JOIN メール AS m2 ON m2.ID = 名簿.携帯メール ";
-const std::string allSql = select + mailJoins + "ORDER BY 名簿.ふりがな COLLATE JA";
-const std::string groupSql = select + "INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID " + mailJoins
-    + "WHERE リスト一覧.リスト名 = ? ORDER BY 名簿.ふりがな COLLATE JA";
+const std::string byReading = "ORDER BY 名簿.ふりがな COLLATE JA";
+const std::string allSql = select + mailJoins + byReading;
+const std::string listJoin = "INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID ";
+const std::string groupSql = select + listJoin + mailJoins + "WHERE リスト一覧.リスト名 = ? " + byReading;
+const std::string markedSql = select + listJoin + mailJoins + "WHERE リスト一覧.予備１ = 'クローン' " + byReading;
+
+// Any of the fourteen fields contains ?1; the mail fields by their addresses.
+std::string searchSql()
+{
+    std::string where;
+    for (int field = 0; field < Field::Count; ++field) {
+        if (!where.empty())
+            where += " OR ";
+        if (field == Field::Mail)
+            where += "m1.アドレス LIKE ?1";
+        else if (field == Field::MobileMail)
+            where += "m2.アドレス LIKE ?1";
+        else
+            where += std::string("名簿.") + fieldColumn(field) + " LIKE ?1";
+    }
+    return select + mailJoins + "WHERE " + where + ' ' + byReading;
+}
 
 // Result columns after ID and the fields.
 enum { MailAddress = 1 + Field::Count, MobileMailAddress, Partner, Key, Flag };
@@ -44,15 +63,53 @@ RosterRow toRosterRow(const RowReader& fields)
     return row;
 }
 
+std::vector<RosterRow> rosterRows(Database& db, const std::string& sql, const Params& params)
+{
+    std::vector<RosterRow> rows;
+    db.forEach(sql, params, [&rows](const RowReader& fields) { rows.push_back(toRosterRow(fields)); });
+    return rows;
+}
+
 } // namespace
 
 std::vector<RosterRow> loadRoster(Database& db, const QString& group)
 {
-    std::vector<RosterRow> rows;
-    const auto add = [&rows](const RowReader& fields) { rows.push_back(toRosterRow(fields)); };
-    if (group == allGroups)
-        db.forEach(allSql, {}, add);
-    else
-        db.forEach(groupSql, {group}, add);
-    return rows;
+    return group == allGroups ? rosterRows(db, allSql, {}) : rosterRows(db, groupSql, {group});
+}
+
+std::vector<RosterRow> loadMarked(Database& db)
+{
+    return rosterRows(db, markedSql, {});
+}
+
+std::vector<RosterRow> searchRoster(Database& db, const QString& text)
+{
+    static const std::string sql = searchSql();
+    return rosterRows(db, sql, {containsPattern(text)});
+}
+
+QString containsPattern(const QString& text)
+{
+    QString pattern = u"*"_s;
+    for (const QChar c : text) {
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
+            pattern += u'[' + c + u']';
+        else
+            pattern += c;
+    }
+    return pattern + u'*';
+}
+
+qint64 RosterRow::id() const
+{
+    return cells[Id].toLongLong();
+}
+
+std::vector<qint64> idsOf(const std::vector<RosterRow>& rows)
+{
+    std::vector<qint64> ids;
+    ids.reserve(rows.size());
+    for (const RosterRow& row : rows)
+        ids.push_back(row.id());
+    return ids;
 }

@@ -15,6 +15,8 @@ struct RosterRow {
     Value partner;             // 配偶者
     Value key;                 // キー
     bool partnerFlag = false;  // 配偶者フラグ
+
+    qint64 id() const;
 };
 
 // The selector entry that lists every record.
@@ -23,3 +25,16 @@ extern const QString allGroups;  // 全て
 // The records of a group (or of all, for 全て), ordered by reading, with the
 // e-mail and mobile-mail addresses looked up through メール.
 std::vector<RosterRow> loadRoster(Database& db, const QString& group);
+
+// The records holding a selection mark, ordered by reading.
+std::vector<RosterRow> loadMarked(Database& db);
+
+// The records any of whose fourteen fields (the mail fields by address) contains
+// the text, ordered by reading; an empty text finds every record with a value.
+std::vector<RosterRow> searchRoster(Database& db, const QString& text);
+
+// A LIKE pattern finding the text anywhere, its own wildcard characters taken literally.
+QString containsPattern(const QString& text);
+
+// The record IDs of listed rows.
+std::vector<qint64> idsOf(const std::vector<RosterRow>& rows);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +39,8 @@ QPushButton* makeButton(QWidget* window, const ButtonSpec& spec)
 QLabel* makeLabel(QWidget* window, const LabelSpec& spec)
 {
     auto* label = new QLabel(spec.caption, window);
-    label->setFont(gothicFont(spec.points, spec.bold));
+    if (spec.points > 0)
+        label->setFont(gothicFont(spec.points, spec.bold));
     label->setAlignment(spec.alignment | Qt::AlignVCenter);
     return place(label, spec.name, spec.place);
 }
@@ -65,6 +67,21 @@ QComboBox* makeCombo(QWidget* window, const ComboSpec& spec)
     if (spec.points > 0)
         combo->setFont(gothicFont(spec.points, spec.bold));
     return place(combo, spec.name, spec.place);
+}
+
+QRadioButton* makeOption(QWidget* window, const QString& name, const Place& p, const QString& spokenName)
+{
+    auto* option = new QRadioButton(window);
+    option->setAccessibleName(spokenName);
+    return place(option, name, p);
+}
+
+void setTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
 }
 
 void showText(QLineEdit* box, const QString& text)

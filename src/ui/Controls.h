@@ -7,6 +7,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QColor;
 class QWidget;
 
 // A control's place in its window, in twips: left, top, width, height.
@@ -24,10 +26,11 @@ struct ButtonSpec {
     qreal points = 0;
 };
 
+// points 0: the window's default font.
 struct LabelSpec {
     QString name, caption;
     Place place;
-    qreal points;
+    qreal points = 0;
     bool bold = true;
     Qt::Alignment alignment = Qt::AlignLeft;
 };
@@ -53,6 +56,11 @@ QLabel* makeLabel(QWidget* window, const LabelSpec& spec);
 QLabel* makeHiddenLabel(QWidget* window, const QString& name);
 QLineEdit* makeBox(QWidget* window, const BoxSpec& spec);
 QComboBox* makeCombo(QWidget* window, const ComboSpec& spec);
+// An option button without caption; the label beside it names it for screen readers.
+QRadioButton* makeOption(QWidget* window, const QString& name, const Place& place, const QString& spokenName);
+
+// Sets the colour of a control's text.
+void setTextColour(QWidget* control, const QColor& colour);
 
 // Shows a text in a box from its beginning, however long it is.
 void showText(QLineEdit* box, const QString& text);

@@ -1,11 +1,7 @@
-#include "app/App.h"
 #include "entry/EntryWindow.h"
-#include "support/MainWindowDriver.h"
+#include "support/AppFixture.h"
 #include "support/RecordReader.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestDatabase.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -14,17 +10,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class EntryWindowTest : public testing::Test {
+class EntryWindowTest : public AppFixture {
 protected:
     void start()
     {
-        app = std::make_unique<App>(store.release(), dialogs);
-        main().show();
+        AppFixture::start();
         chooseGroup(main(), u"全て"_s);
     }
-    MainWindow& main() { return app->mainWindow(); }
-    Database& db() { return app->database(); }
-
     EntryWindow* openSearch()
     {
         click(&main(), u"Command6"_s);
@@ -35,26 +27,12 @@ protected:
         doubleClickRow(main(), row);
         return entry();
     }
-    static EntryWindow* entry()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == u"Form3"_s && w->isVisible())
-                return static_cast<EntryWindow*>(w);
-        }
-        return nullptr;
-    }
-    static void click(QWidget* window, const QString& button)
-    {
-        QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
-    }
+    static EntryWindow* entry() { return window<EntryWindow>(u"Form3"_s); }
     static QLineEdit* box(QWidget* w, int k) { return w->findChild<QLineEdit*>(u"Text1(%1)"_s.arg(k)); }
     static QString label(QWidget* w, const QString& name) { return w->findChild<QLabel*>(name)->text(); }
     static QComboBox* searchList(QWidget* w) { return w->findChild<QComboBox*>(u"Combo1"_s); }
     static bool enabled(QWidget* w, const QString& button) { return w->findChild<QPushButton*>(button)->isEnabled(); }
 
-    TestDatabase store;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<App> app;
 };
 
 TEST_F(EntryWindowTest, SearchModeTypesAndSavesNewEntriesAndStaysOpen)
@@ -87,6 +65,9 @@ TEST_F(EntryWindowTest, SearchModeTypesAndSavesNewEntriesAndStaysOpen)
 
     click(w, u"Command6(2)"_s);
     click(w, u"Command10"_s);
+    EXPECT_FALSE(w->isEnabled()) << "the group dialog is open over it";
+    window(u"Form12"_s)->close();
+    deleteClosedWindows();
     click(w, u"Command3"_s);
     EXPECT_EQ(label(w, u"Label6"_s), u"2"_s) << "クリア keeps the last mail button";
     EXPECT_EQ(label(w, u"Label8"_s), u"2"_s) << "クリア keeps the group dialog's person";

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/Boundary.h"
+
+#include <QWidget>
+
+class Database;
+class MainWindow;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Form2 "グループ追加／削除": adds a group name or deletes a group with its
+// memberships, then refills the main window's group selector.
+class GroupsDialog : public QWidget {
+    Q_OBJECT
+public:
+    GroupsDialog(Database& db, Dialogs& dialogs, MainWindow& main);
+
+    // checkk: the name box is usable when adding (index 0), the group box when deleting (1).
+    void checkk(int index);
+    // combosettin: the group names, without 全て.
+    void combosettin(QComboBox* box);
+    // 決定: adds or deletes, after the refusals or the question; then closes.
+    void decide();
+
+private:
+    void buildControls();
+    bool addTypedGroup();
+    bool deleteChosenGroup();
+
+    Database& db;
+    Boundary guard;
+    MainWindow& main;
+    std::array<QRadioButton*, 2> options{};  // Option1(0) add, Option1(1) delete
+    QLineEdit* nameBox = nullptr;
+    QComboBox* groupBox = nullptr;
+    QPushButton* decideButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+};
