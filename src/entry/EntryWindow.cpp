@@ -1,6 +1,8 @@
 #include "entry/EntryWindow.h"
 
+#include "entry/AddressLinkDialog.h"
 #include "entry/GroupMembershipDialog.h"
+#include "entry/SurnameLinkDialog.h"
 #include "mainwin/MainWindow.h"
 #include "roster/EntryLoad.h"
 #include "roster/EntrySave.h"
@@ -200,12 +202,23 @@ void EntryWindow::deleteRecord()
 
 void EntryWindow::surnameButton()
 {
-    if (!held.recordId || !held.partnerId)
+    if (!held.recordId)
         return;
+    if (!held.partnerId) {
+        showOver(this, new SurnameLinkDialog(db, guard.dialogs(), *this), 5000, 1000);
+        return;
+    }
     if (!confirm(u"情報リンクを解除しますか？"_s))
         return;
     unlinkPartner(db, *held.recordId, *held.partnerId);
     clear();
+}
+
+// A mail button: Label6 notes the box (0..3) whose address the dialog links.
+void EntryWindow::openAddressLink(int slot)
+{
+    lastMailButton->setText(QString::number(slot));
+    showOver(this, new AddressLinkDialog(db, guard.dialogs(), *this, slot));
 }
 
 // グループ設定: Label8 notes the person ("1" or "2") whose groups the dialog edits.

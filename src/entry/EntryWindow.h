@@ -37,7 +37,8 @@ public:
     void cleardata();
     // 削除: deletes the record shown (and its partner) after a confirmation.
     void deleteRecord();
-    // 姓: dissolves the pair shown after a confirmation.
+    // 姓: for a stored record without partner, the surname link dialog; for a
+    // pair, dissolves it after a confirmation.
     void surnameButton();
 
     // For the link and group dialogs, which write while this window is disabled:
@@ -62,6 +63,7 @@ private:
     bool singleRecordMode() const;
     void startTyping();
     void openGroups(Person person);
+    void openAddressLink(int slot);
     // A Yes/No question; true for Yes.
     bool confirm(const QString& question);
 

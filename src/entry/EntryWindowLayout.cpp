@@ -124,9 +124,8 @@ void EntryWindow::connectHandlers()
     guard.onClicked(closeButton, [this] { close(); });
     guard.onClicked(deleteButton, [this] { deleteRecord(); });
     guard.onActivated(searchList, [this](int item) { loadCandidate(item); });
-    // The mail buttons note which box their dialog serves.
     for (int i = 0; i < 4; ++i)
-        guard.onClicked(mailButtons[i], [this, i] { lastMailButton->setText(QString::number(i)); });
+        guard.onClicked(mailButtons[i], [this, i] { openAddressLink(i); });
     for (int i = 0; i < 2; ++i)
         guard.onClicked(groupButtons[i], [this, i] { openGroups(i == 0 ? Person::Primary : Person::Partner); });
 }

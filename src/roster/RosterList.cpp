@@ -88,16 +88,21 @@ std::vector<RosterRow> searchRoster(Database& db, const QString& text)
     return rosterRows(db, sql, {containsPattern(text)});
 }
 
-QString containsPattern(const QString& text)
+QString likeLiteral(const QString& text)
 {
-    QString pattern = u"*"_s;
+    QString pattern;
     for (const QChar c : text) {
         if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
             pattern += u'[' + c + u']';
         else
             pattern += c;
     }
-    return pattern + u'*';
+    return pattern;
+}
+
+QString containsPattern(const QString& text)
+{
+    return u'*' + likeLiteral(text) + u'*';
 }
 
 qint64 RosterRow::id() const

@@ -33,6 +33,8 @@ std::vector<RosterRow> loadMarked(Database& db);
 // the text, ordered by reading; an empty text finds every record with a value.
 std::vector<RosterRow> searchRoster(Database& db, const QString& text);
 
+// The text as a LIKE pattern that matches just that text: its wildcard characters taken literally.
+QString likeLiteral(const QString& text);
 // A LIKE pattern finding the text anywhere, its own wildcard characters taken literally.
 QString containsPattern(const QString& text);
 

@@ -63,11 +63,12 @@ TEST_F(EntryWindowTest, SearchModeTypesAndSavesNewEntriesAndStaysOpen)
     ASSERT_EQ(main().rows().size(), 2u) << "the main list follows the save";
     EXPECT_EQ(main().rows()[0].cells[RosterRow::Address1], u"大阪府"_s);
 
-    click(w, u"Command6(2)"_s);
-    click(w, u"Command10"_s);
-    EXPECT_FALSE(w->isEnabled()) << "the group dialog is open over it";
-    window(u"Form12"_s)->close();
-    deleteClosedWindows();
+    for (const auto& [button, dialog] : {std::pair{u"Command6(2)"_s, u"Form4"_s}, {u"Command10"_s, u"Form12"_s}}) {
+        click(w, button);
+        EXPECT_FALSE(w->isEnabled()) << dialog.toStdString() << " is open over it";
+        window(dialog)->close();
+        deleteClosedWindows();
+    }
     click(w, u"Command3"_s);
     EXPECT_EQ(label(w, u"Label6"_s), u"2"_s) << "クリア keeps the last mail button";
     EXPECT_EQ(label(w, u"Label8"_s), u"2"_s) << "クリア keeps the group dialog's person";
