@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "csv/ChooserWindow.h"
 #include "entry/EntryWindow.h"
 #include "groups/GroupEditWindow.h"
 #include "groups/GroupsDialog.h"
@@ -18,6 +19,8 @@ App::App(std::unique_ptr<Database> database, Dialogs& messages)
                      [this] { showOver(main.get(), new GroupsDialog(*db, dialogs, *main)); });
     QObject::connect(main.get(), &MainWindow::groupEditRequested, main.get(),
                      [this] { showOver(main.get(), new GroupEditWindow(*db, dialogs, *main)); });
+    QObject::connect(main.get(), &MainWindow::groupExportRequested, main.get(),
+                     [this] { showOver(main.get(), new ChooserWindow(*db, dialogs, *main, ExportMode::Group)); });
 }
 
 App::~App() = default;

@@ -1,5 +1,6 @@
 #include "entry/EntryWindow.h"
 
+#include "csv/ChooserWindow.h"
 #include "entry/AddressLinkDialog.h"
 #include "entry/GroupMembershipDialog.h"
 #include "entry/SurnameLinkDialog.h"
@@ -212,6 +213,12 @@ void EntryWindow::surnameButton()
         return;
     unlinkPartner(db, *held.recordId, *held.partnerId);
     clear();
+}
+
+// Ｉ／Ｅ: the chooser in entry-window mode, at the main window's corner; an import empties this window first.
+void EntryWindow::openImportExport()
+{
+    showAt(this, new ChooserWindow(db, guard.dialogs(), main, ExportMode::Entry, [this] { cleardata(); }), main.pos());
 }
 
 // A mail button: Label6 notes the box (0..3) whose address the dialog links.

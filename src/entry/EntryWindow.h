@@ -64,6 +64,7 @@ private:
     void startTyping();
     void openGroups(Person person);
     void openAddressLink(int slot);
+    void openImportExport();
     // A Yes/No question; true for Yes.
     bool confirm(const QString& question);
 

@@ -123,6 +123,7 @@ void EntryWindow::connectHandlers()
     guard.onClicked(surnameLinkButton, [this] { surnameButton(); });
     guard.onClicked(closeButton, [this] { close(); });
     guard.onClicked(deleteButton, [this] { deleteRecord(); });
+    guard.onClicked(ioButton, [this] { openImportExport(); });
     guard.onActivated(searchList, [this](int item) { loadCandidate(item); });
     for (int i = 0; i < 4; ++i)
         guard.onClicked(mailButtons[i], [this, i] { openAddressLink(i); });

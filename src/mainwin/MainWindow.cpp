@@ -57,6 +57,10 @@ void MainWindow::connectHandlers()
     guard.onClicked(groupsButton, [this] { emit groupsRequested(); });
     guard.onClicked(entryButton, [this] { openEntry(searchMode); });
     guard.onClicked(groupEditButton, [this] { editGroup(); });
+    guard.onClicked(groupIoButton, [this] {
+        if (!chosenGroup().isEmpty())
+            emit groupExportRequested();
+    });
     guard.onClicked(quitButton, [this] { close(); });
     guard.onDoubleClicked(list, [this](const QModelIndex& index) {
         openEntry(model->rows().at(index.row()).cells[RosterRow::Id]);

@@ -50,7 +50,9 @@ RosterRow toRosterRow(const RowReader& fields)
 {
     RosterRow row;
     row.cells[RosterRow::Id] = fields.text(0);
-    row.cells[RosterRow::Name] = fields.text(1 + Field::Surname) + u'\u3000' + fields.text(1 + Field::GivenName);
+    row.surname = fields.text(1 + Field::Surname);
+    row.givenName = fields.text(1 + Field::GivenName);
+    row.cells[RosterRow::Name] = row.surname + u'\u3000' + row.givenName;
     row.cells[RosterRow::Mail] = fields.text(MailAddress);
     row.cells[RosterRow::MobileMail] = fields.text(MobileMailAddress);
     for (int column = 0; column < RosterRow::ColumnCount; ++column) {

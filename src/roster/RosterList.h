@@ -12,6 +12,7 @@ struct RosterRow {
     enum Column { Id, Name, FormerName, Mail, Mobile, MobileMail, Zip, Address1, Address2,
                   Tel, Fax, Reading, CircleName, EntryYear, ColumnCount };
     std::array<QString, ColumnCount> cells;
+    QString surname, givenName;  // 姓 and 名, joined in the name cell
     Value partner;             // 配偶者
     Value key;                 // キー
     bool partnerFlag = false;  // 配偶者フラグ

@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -13,4 +14,14 @@ Dialogs::Answer MessageBoxDialogs::message(QWidget* parent, const QString& text,
     if (!yesNo)
         return Answer::Ok;
     return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+QString MessageBoxDialogs::openFileName(QWidget* parent, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+QString MessageBoxDialogs::saveFileName(QWidget* parent, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
 }

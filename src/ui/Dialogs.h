@@ -13,10 +13,16 @@ public:
     virtual ~Dialogs() = default;
     // A message titled "メッセージ", without an icon.
     virtual Answer message(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok) = 0;
+    // The file chosen in an open or a save dialog (filter like "ＣＳＶファイル(*.csv)");
+    // empty when the user cancels. The save dialog asks before replacing a file.
+    virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
 };
 
 // The real, modal message boxes.
 class MessageBoxDialogs : public Dialogs {
 public:
     Answer message(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok) override;
+    QString openFileName(QWidget* parent, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& filter) override;
 };

@@ -11,3 +11,23 @@ Dialogs::Answer ScriptedDialogs::message(QWidget*, const QString& text, Buttons 
     answers.pop_front();
     return next;
 }
+
+QString ScriptedDialogs::nextFile(const QString& filter)
+{
+    fileFilters << filter;
+    if (files.empty())
+        return {};
+    const QString next = files.front();
+    files.pop_front();
+    return next;
+}
+
+QString ScriptedDialogs::openFileName(QWidget*, const QString& filter)
+{
+    return nextFile(filter);
+}
+
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& filter)
+{
+    return nextFile(filter);
+}

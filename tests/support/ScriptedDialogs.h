@@ -9,12 +9,20 @@
 class ScriptedDialogs : public Dialogs {
 public:
     Answer message(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok) override;
+    QString openFileName(QWidget* parent, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& filter) override;
 
     // The answer to the next Yes/No question (default: No).
     void answerNext(Answer answer) { answers.push_back(answer); }
+    // The file the next file dialog returns (default: none, as when cancelled).
+    void chooseFileNext(const QString& path) { files.push_back(path); }
 
     QStringList shown;
+    QStringList fileFilters;  // the filter of every file dialog shown
 
 private:
+    QString nextFile(const QString& filter);
+
     std::deque<Answer> answers;
+    std::deque<QString> files;
 };

@@ -1,0 +1,95 @@
+#include "csv/ChooserWindow.h"
+
+#include "csv/CsvImport.h"
+#include "csv/ImportDialog.h"
+#include "mainwin/MainWindow.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/ShowOver.h"
+#include "ui/TabOrder.h"
+#include "ui/Twips.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString csvFilter = u"ＣＳＶファイル(*.csv)"_s;
+
+// Names of records that held characters the file could not: a handful, then the count of the rest.
+QString unencodableNote(const QStringList& names)
+{
+    constexpr int shown = 10;
+    QString note = u"\n\n次の名簿データには シフトJIS（コードページ932）で表せない文字があり、"
+                   u"その文字を「〓」に置き換えて書き出しました。\n"_s
+        + names.mid(0, shown).join(u'\n');
+    if (names.size() > shown)
+        note += u"\nほか %1 件"_s.arg(names.size() - shown);
+    return note;
+}
+
+} // namespace
+
+ChooserWindow::ChooserWindow(Database& database, Dialogs& dialogs, MainWindow& mainWindow, ExportMode exportMode,
+                             std::function<void()> clearEntryWindow)
+    : db(database), guard(dialogs, this), main(mainWindow), mode(exportMode), clearEntry(std::move(clearEntryWindow))
+{
+    setObjectName(u"Form7"_s);
+    setWindowTitle(u"インポート／エクスポート"_s);
+    setFixedSize(twips(3615), twips(1350));
+    buildControls();
+    setTabOrderAsLaidOut(this);
+    if (mode == ExportMode::Group) {
+        importButton->setEnabled(false);
+        modeLabel->setText(u"group_exp"_s);
+        exportButton->setFocus();
+    }
+}
+
+void ChooserWindow::buildControls()
+{
+    importButton = makeButton(this, {u"Command1"_s, u"アドレスのインポート"_s, {120, 120, 3375, 495}, 15.75});
+    exportButton = makeButton(this, {u"Command2"_s, u"アドレスのエクスポート"_s, {120, 720, 3375, 495}, 15.75});
+    modeLabel = makeHiddenLabel(this, u"Label2"_s);
+    pathLabel = makeHiddenLabel(this, u"Label1"_s);
+    guard.onClicked(importButton, [this] { chooseImportFile(); });
+    guard.onClicked(exportButton, [this] { exportFile(); });
+}
+
+void ChooserWindow::chooseImportFile()
+{
+    const QString path = guard.dialogs().openFileName(this, csvFilter);
+    if (path.isEmpty())
+        return;
+    pathLabel->setText(path);
+    CsvFileContent content = readCsvFile(path);
+    if (!content.error.isEmpty()) {
+        guard.dialogs().message(this, u"%1\n%2"_s.arg(QDir::toNativeSeparators(path), content.error));
+        return;
+    }
+    auto* dialog = new ImportDialog(db, guard.dialogs(), main, path, std::move(content.lines), clearEntry);
+    connect(dialog, &ImportDialog::finished, this, &QWidget::close);
+    showAt(this, dialog, main.pos());
+}
+
+void ChooserWindow::exportFile()
+{
+    QString path = guard.dialogs().saveFileName(this, csvFilter);
+    if (path.isEmpty())
+        return;
+    if (!path.contains(u".csv"_s))
+        path += u".csv"_s;
+    const ExportResult result = exportCsv(db, path, mode, main.chosenGroup());
+    if (!result.error.isEmpty()) {
+        guard.dialogs().message(this, u"ファイルに書き出せません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), result.error));
+        return;
+    }
+    QString done = u"アドレスデータを全てファイルにエクスポートしました。"_s;
+    if (!result.unencodable.isEmpty())
+        done += unencodableNote(result.unencodable);
+    guard.dialogs().message(this, done);
+    close();
+}

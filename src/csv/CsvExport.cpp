@@ -1,0 +1,57 @@
+#include "csv/CsvExport.h"
+
+#include "csv/CodePage.h"
+#include "csv/CsvText.h"
+#include "roster/Fields.h"
+#include "roster/RosterList.h"
+
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString exported(const QString& cell)
+{
+    return isBlank(cell) ? QString() : cell;
+}
+
+// The fourteen fields of a record in file order.
+QStringList fieldsOf(const RosterRow& r, ExportMode mode)
+{
+    const auto& c = r.cells;
+    using C = RosterRow;
+    QStringList fields{r.surname, r.givenName, c[C::FormerName], c[C::Mail], c[C::Mobile], c[C::MobileMail],
+                       c[C::Zip], c[C::Address1], c[C::Address2], c[C::Tel], c[C::Fax], c[C::Reading]};
+    if (mode == ExportMode::Entry)
+        fields << c[C::EntryYear] << c[C::CircleName];
+    else
+        fields << c[C::CircleName] << c[C::EntryYear];
+    for (QString& f : fields)
+        f = exported(f);
+    return fields;
+}
+
+} // namespace
+
+ExportResult exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group)
+{
+    const std::vector<RosterRow> rows = loadRoster(db, mode == ExportMode::Entry ? allGroups : group);
+    ExportResult result;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    QByteArray bytes;
+    for (const RosterRow& row : rows) {
+        bool lacking = false;
+        bytes += toCp932(csvLine(fieldsOf(row, mode)), &lacking);
+        bytes += "\r\n";
+        if (lacking)
+            result.unencodable << row.cells[RosterRow::Name];
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        result.error = file.errorString();
+    return result;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// Export from the entry window (every record; 備考１ 入学年度 before 備考２
+// サークルネーム) or from the main window for its group (サークルネーム before
+// 入学年度, as the main list titles them).
+enum class ExportMode { Entry, Group };
+
+struct ExportResult {
+    QString error;             // the file could not be written: nothing was replaced
+    QStringList unencodable;   // names of the records holding characters code page 932 lacks
+};
+
+// Writes the records, ordered by reading, as CSV lines in code page 932 to the
+// file, replacing it whole or not at all. The group is the main window's choice
+// (全て: every record) and is used in group mode only.
+ExportResult exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group);

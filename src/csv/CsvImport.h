@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+class Database;
+
+struct CsvFileContent {
+    std::vector<QStringList> lines;
+    QString error;  // why the file cannot be imported; empty when it can
+};
+
+// Reads a CSV file: UTF-8 when it starts with a byte order mark, else code page
+// 932. An empty file, or one that cannot be decoded (the first bad line named), is refused.
+CsvFileContent readCsvFile(const QString& path);
+
+// The file column feeding each of the fourteen mapping boxes; -1: none (empty text).
+using ImportMapping = std::array<int, 14>;
+
+// The entry box each mapping box feeds: 姓, 名, ふりがな, 旧姓, ｅメール, 携帯電話,
+// 携帯メール, 郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, 備考１ (入学年度), 備考２ (サークルネーム).
+constexpr std::array<int, 14> mappedEntryBox{0, 1, 3, 2, 6, 7, 8, 18, 19, 20, 21, 22, 5, 4};
+
+struct ImportResult {
+    int stored = 0;
+    std::vector<int> skippedLines;  // 1-based line numbers of the lines without 姓 and 名
+};
+
+// Stores the lines from firstLine on as new records through the register
+// function, in one transaction; progress is told each line's index.
+ImportResult importLines(Database& db, const std::vector<QStringList>& lines, int firstLine,
+                         const ImportMapping& mapping, const std::function<void(int line)>& progress);

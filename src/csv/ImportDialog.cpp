@@ -1,0 +1,170 @@
+#include "csv/ImportDialog.h"
+
+#include "csv/CsvImport.h"
+#include "mainwin/MainWindow.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/TabOrder.h"
+#include "ui/TextTable.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+// The preview: the file's lines; the first one on a button-face background while it is a header.
+class PreviewModel : public TextTableModel {
+public:
+    using TextTableModel::TextTableModel;
+    QColor firstRowBackground = Qt::white;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::BackgroundRole && index.row() == 0)
+            return firstRowBackground;
+        return TextTableModel::data(index, role);
+    }
+};
+
+namespace {
+
+constexpr qreal labelPoints = 9.75;
+
+// Combo1(i) and its label: box left, box top, label name index, caption, label left, label top.
+struct MappingPlace {
+    int boxLeft, boxTop, label;
+    const char16_t* caption;
+    int labelLeft, labelTop;
+};
+
+constexpr MappingPlace mappingPlaces[14] = {
+    {1080, 2370, 2, u"姓", 180, 2400},        {1080, 2730, 3, u"名", 180, 2760},
+    {1080, 3090, 4, u"ふりがな", 180, 3120},   {1080, 3450, 6, u"旧姓", 180, 3480},
+    {1080, 3810, 7, u"ｅメール", 180, 3840},   {1080, 4170, 8, u"携帯電話", 180, 4200},
+    {1080, 4530, 9, u"携帯メール", 60, 4560},  {3840, 2010, 10, u"郵便番号", 2880, 2040},
+    {3840, 2370, 11, u"住所１", 2880, 2400},   {3840, 2730, 12, u"住所２", 2880, 2760},
+    {3840, 3090, 13, u"ＴＥＬ", 2880, 3120},   {3840, 3450, 14, u"ＦＡＸ", 2880, 3480},
+    {3840, 3810, 16, u"備考１", 2880, 3840},   {3840, 4170, 0, u"備考２", 2880, 4170},
+};
+
+int widest(const std::vector<QStringList>& lines)
+{
+    qsizetype columns = 0;
+    for (const QStringList& line : lines)
+        columns = std::max(columns, line.size());
+    return int(columns);
+}
+
+} // namespace
+
+ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, MainWindow& mainWindow, const QString& path,
+                           std::vector<QStringList> fileLines, std::function<void()> clearEntryWindow)
+    : db(database), guard(dialogs, this), main(mainWindow), lines(std::move(fileLines)),
+      clearEntry(std::move(clearEntryWindow)), preview(new PreviewModel(QStringList(widest(lines), QString()), this))
+{
+    setObjectName(u"Form8"_s);
+    setWindowTitle(u"インポート設定"_s);
+    setFixedSize(twips(5655), twips(5415));
+    buildControls();
+    makeHiddenLabel(this, u"Label2"_s)->setText(path);
+    preview->setRows(lines);
+    buildMapping();
+    setTabOrderAsLaidOut(this);
+    applyHeaderSetting();
+    mapping[0]->setFocus();
+}
+
+void ImportDialog::buildControls()
+{
+    makeLabel(this, {arrayName(u"Label1"_s, 1), u"ＣＳＶプレビュー"_s, {120, 120, 1455, 255}, labelPoints});
+    countLabel = makeLabel(this, {arrayName(u"Label1"_s, 15), QString(), {2640, 120, 1455, 255}, labelPoints, true, Qt::AlignRight});
+    headerBox = new QCheckBox(u"ヘッダ有り"_s, this);
+    headerBox->setObjectName(u"Check1"_s);
+    placeTwips(headerBox, 4440, 120, 1095, 255);
+    previewGrid = makeTextTableView(this, u"MSFlexGrid1"_s, {120, 390, 5415, 1575}, preview,
+                                    std::vector<int>(size_t(preview->columnCount()), 1500));
+    previewGrid->horizontalHeader()->hide();
+    makeLabel(this, {arrayName(u"Label1"_s, 5), u"データの関連付け"_s, {120, 2070, 2655, 255}, 12, false});
+    okButton = makeButton(this, {u"Command1"_s, u"Ｏ\u3000Ｋ"_s, {3240, 4560, 1095, 375}});
+    cancelButton = makeButton(this, {u"Command2"_s, u"キャンセル"_s, {4440, 4560, 1095, 375}});
+    progress = new QProgressBar(this);
+    progress->setObjectName(u"ProgressBar1"_s);
+    progress->setTextVisible(false);
+    placeTwips(progress, 120, 5040, 5415, 255);
+
+    guard.onClicked(headerBox, [this] { applyHeaderSetting(); });
+    guard.onClicked(okButton, [this] { import(); });
+    guard.onClicked(cancelButton, [this] {
+        close();
+        emit finished();
+    });
+}
+
+// Each box lists the first line's fields, so an item's position is its file column;
+// columns that only longer lines have are listed by number.
+void ImportDialog::buildMapping()
+{
+    QStringList items = lines.front();
+    for (qsizetype column = items.size(); column < preview->columnCount(); ++column)
+        items << u"（%1列目）"_s.arg(column + 1);
+    for (int i = 0; i < 14; ++i) {
+        const MappingPlace& p = mappingPlaces[i];
+        const int labelWidth = p.label == 9 ? 975 : 855;
+        makeLabel(this, {arrayName(u"Label1"_s, p.label), QString::fromUtf16(p.caption),
+                         {p.labelLeft, p.labelTop, labelWidth, 255}, labelPoints, true, Qt::AlignRight});
+        mapping[i] = makeCombo(this, {arrayName(u"Combo1"_s, i), {p.boxLeft, p.boxTop, 1695, 300}});
+        mapping[i]->addItems(items);
+        mapping[i]->setCurrentIndex(-1);
+    }
+}
+
+int ImportDialog::firstLine() const
+{
+    return headerBox->isChecked() ? 1 : 0;
+}
+
+void ImportDialog::applyHeaderSetting()
+{
+    preview->firstRowBackground = headerBox->isChecked() ? palette().color(QPalette::Button) : QColor(Qt::white);
+    emit preview->dataChanged(preview->index(0, 0), preview->index(0, preview->columnCount() - 1));
+    countLabel->setText(u"全%1件"_s.arg(int(lines.size()) - firstLine()));
+}
+
+void ImportDialog::import()
+{
+    ImportMapping columns;
+    for (int i = 0; i < 14; ++i)
+        columns[i] = mapping[i]->currentIndex();
+    progress->setRange(0, int(lines.size()) - 1);
+    if (clearEntry)
+        clearEntry();
+    setEnabled(false);  // the window keeps painting its progress but takes no input meanwhile
+    const auto enable = qScopeGuard([this] { setEnabled(true); });
+    const ImportResult result = importLines(db, lines, firstLine(), columns, [this](int line) {
+        progress->setValue(line);
+        if (line % 100 == 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    main.refreshAfter(u"インポート"_s);
+    QString done = u"インポート完了しました。"_s;
+    if (!result.skippedLines.empty()) {
+        QStringList numbers;
+        for (size_t i = 0; i < std::min<size_t>(result.skippedLines.size(), 10); ++i)
+            numbers << QString::number(result.skippedLines[i]);
+        if (result.skippedLines.size() > 10)
+            numbers << u"…"_s;
+        done += u"\n姓／名が入力されていない %1 行は登録していません（%2 行目）。"_s.arg(result.skippedLines.size())
+                    .arg(numbers.join(u"、"_s));
+    }
+    guard.dialogs().message(this, done);
+    close();
+    emit finished();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/Boundary.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class Database;
+class MainWindow;
+class PreviewModel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+// Form8 "インポート設定": the file's lines in a preview, ヘッダ有り, the file
+// column feeding each of fourteen fields, and the import that stores every line
+// as a new record.
+class ImportDialog : public QWidget {
+    Q_OBJECT
+public:
+    ImportDialog(Database& db, Dialogs& dialogs, MainWindow& main, const QString& path,
+                 std::vector<QStringList> lines, std::function<void()> clearEntry);
+
+    // ヘッダ有り's Click: the first line shown as a header and left out of the count.
+    void applyHeaderSetting();
+    // Ｏ　Ｋ: stores the lines, tells the result and closes.
+    void import();
+
+signals:
+    // The import is done or abandoned: the chooser closes too.
+    void finished();
+
+private:
+    void buildControls();
+    void buildMapping();
+    int firstLine() const;
+
+    Database& db;
+    Boundary guard;
+    MainWindow& main;
+    std::vector<QStringList> lines;
+    std::function<void()> clearEntry;
+    PreviewModel* preview;
+    QLabel* countLabel = nullptr;
+    QCheckBox* headerBox = nullptr;
+    QTableView* previewGrid = nullptr;
+    std::array<QComboBox*, 14> mapping{};
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QProgressBar* progress = nullptr;
+};

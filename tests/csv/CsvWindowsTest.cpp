@@ -1,0 +1,198 @@
+#include "entry/EntryWindow.h"
+#include "support/AppFixture.h"
+#include "support/RecordReader.h"
+#include "csv/CodePage.h"
+#include "roster/EntrySave.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CsvWindowsTest : public AppFixture {
+protected:
+    QString file(const QString& name) const { return dir.filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile(const QString& name)
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The chooser from the entry window (search mode).
+    QWidget* openChooserFromEntry()
+    {
+        chooseGroup(main(), u"全て"_s);
+        click(&main(), u"Command6"_s);
+        click(window(u"Form3"_s), u"Command7"_s);
+        return window(u"Form7"_s);
+    }
+    void exportTo(QWidget* chooser, const QString& name)
+    {
+        dialogs.chooseFileNext(file(name));
+        click(chooser, u"Command2"_s);
+    }
+    QWidget* importFrom(QWidget* chooser, const QString& name)
+    {
+        dialogs.chooseFileNext(file(name));
+        click(chooser, u"Command1"_s);
+        return window(u"Form8"_s);
+    }
+    // Maps box i to file column columns[i].
+    static void map(QWidget* dialog, const std::vector<int>& columns)
+    {
+        for (size_t i = 0; i < columns.size(); ++i)
+            dialog->findChild<QComboBox*>(u"Combo1(%1)"_s.arg(i))->setCurrentIndex(columns[i]);
+    }
+    // The export's own order: 姓 0, 名 1, ふりがな 11, 旧姓 2, mails 3 and 5, 携帯電話 4, postal 6..10, 備考 12 and 13.
+    static std::vector<int> exportOrder(bool groupMode)
+    {
+        return {0, 1, 11, 2, 3, 4, 5, 6, 7, 8, 9, 10, groupMode ? 13 : 12, groupMode ? 12 : 13};
+    }
+    QStringList fieldsOf(qint64 id)
+    {
+        QStringList values;
+        const auto r = record(db(), id);
+        for (int field = 0; field < Field::Count; ++field) {
+            const QString column = QString::fromUtf8(fieldColumn(field));
+            Value v = r[column];
+            if (isMailField(field) && !isBlank(v))
+                v = *db().scalar("SELECT アドレス FROM メール WHERE ID = ?", {v->toLongLong()});
+            values << (isBlank(v) ? QString() : *v);
+        }
+        return values;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CsvWindowsTest, ExportThenImportKeepsAwkwardValuesAndNamesWhatCodePage932Lacks)
+{
+    const QStringList awkward{u"山,田"_s, u"\"太郎\""_s, u"旧\r\n姓"_s, u"a,b@example.jp"_s, u"090-1111"_s, u"m@docomo.ne.jp"_s,
+                              u"100－0001"_s, u"東京都①～"_s, u"ｶﾀｶﾅ"_s, u"03"_s, u"04"_s, u"やまだ"_s, u"テニス"_s, u"1990"_s};
+    qint64 id = 0;
+    {
+        EntryState s;
+        for (int field = 0; field < Field::Count; ++field)
+            s.boxes[boxOfField(Person::Primary, field)] = awkward[field];
+        ASSERT_EQ(saveEntry(store.db(), s), SaveResult::Saved);
+        id = recordIds(store.db()).front();
+        store.addRecord({{"姓", u"絵文字😀"_s}, {"名", u"花"_s}, {"ふりがな", u"ん"_s}});
+    }
+    start();
+    exportTo(openChooserFromEntry(), u"out"_s);
+    ASSERT_EQ(dialogs.fileFilters.last(), u"ＣＳＶファイル(*.csv)"_s);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith(u"アドレスデータを全てファイルにエクスポートしました。"_s));
+    EXPECT_TRUE(dialogs.shown[0].contains(u"絵文字😀\u3000花"_s)) << "the record with a character code page 932 lacks";
+    EXPECT_EQ(window(u"Form7"_s), nullptr);
+    const QByteArray bytes = readFile(u"out.csv"_s);
+    EXPECT_TRUE(bytes.endsWith(toCp932(u"絵文字〓,花,,,,,,,,,,ん,,,\r\n"_s))) << bytes.toStdString();
+
+    deleteClosedWindows();
+    click(window(u"Form3"_s), u"Command7"_s);
+    QWidget* dialog = importFrom(window(u"Form7"_s), u"out.csv"_s);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全2件"_s);
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(0)"_s)->count(), 15) << "the export's 15 pieces";
+    map(dialog, exportOrder(false));
+    click(dialog, u"Command1"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"インポート完了しました。"_s);
+    EXPECT_EQ(window(u"Form8"_s), nullptr);
+    EXPECT_EQ(window(u"Form7"_s), nullptr);
+
+    const auto ids = recordIds(db());
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(fieldsOf(ids[2]), fieldsOf(id)) << "every value back as it was";
+    EXPECT_EQ(record(db(), ids[3])[u"姓"_s], Value(u"絵文字〓"_s));
+    EXPECT_EQ(db().query("SELECT ID FROM メール").size(), 2u) << "imported addresses reuse the mail rows";
+    EXPECT_EQ(main().rows().size(), 4u) << "the main list follows";
+}
+
+TEST_F(CsvWindowsTest, GroupModeExportsTheGroupWithTheRemarksSwappedAndNoImport)
+{
+    const qint64 a = store.addRecord({{"姓", u"会員"_s}, {"ふりがな", u"あ"_s}, {"サークルネーム", u"写真"_s}, {"入学年度", u"2001"_s}});
+    store.addRecord({{"姓", u"他"_s}, {"ふりがな", u"い"_s}, {"旧姓", u" "_s}});
+    store.addGroup(u"OB会"_s);
+    store.addMember(u"OB会"_s, a);
+    start();
+    click(&main(), u"Command5"_s);
+    EXPECT_EQ(window(u"Form7"_s), nullptr) << "nothing chosen";
+
+    const struct {
+        QString group, name;
+        QByteArray content;
+    } cases[] = {
+        {u"OB会"_s, u"g.CSV"_s, toCp932(u"会員,,,,,,,,,,,あ,写真,2001,\r\n"_s)},
+        {u"全て"_s, u"all.csv.bak"_s, toCp932(u"会員,,,,,,,,,,,あ,写真,2001,\r\n他,,,,,,,,,,,い,,,\r\n"_s)},
+    };
+    for (const auto& c : cases) {
+        chooseGroup(main(), c.group);
+        click(&main(), u"Command5"_s);
+        QWidget* chooser = window(u"Form7"_s);
+        ASSERT_TRUE(chooser);
+        EXPECT_FALSE(chooser->findChild<QPushButton*>(u"Command1"_s)->isEnabled());
+        EXPECT_EQ(chooser->findChild<QLabel*>(u"Label2"_s)->text(), u"group_exp"_s);
+        exportTo(chooser, c.name);
+        deleteClosedWindows();
+    }
+    EXPECT_EQ(readFile(u"g.CSV.csv"_s), cases[0].content) << "\".csv\" appended after an upper-case extension";
+    EXPECT_EQ(readFile(u"all.csv.bak"_s), cases[1].content) << "a name holding .csv is used as it is";
+    EXPECT_TRUE(main().isEnabled());
+}
+
+TEST_F(CsvWindowsTest, HeaderShortLinesAndLinesWithoutNames)
+{
+    writeFile(u"in.csv"_s, toCp932(u"氏,名,備考\r\n佐藤,一郎,A組\r\n鈴木\r\n,,B\r\n\r\n高橋,,C,余り\r\n"_s));
+    start();
+    QWidget* dialog = importFrom(openChooserFromEntry(), u"in.csv"_s);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全6件"_s);
+    EXPECT_EQ(dialog->findChild<QTableView*>(u"MSFlexGrid1"_s)->model()->columnCount(), 4) << "as wide as the widest line";
+    auto* header = dialog->findChild<QCheckBox*>(u"Check1"_s);
+    header->click();
+    EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全5件"_s);
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(13)"_s)->itemText(0), u"氏"_s);
+    map(dialog, {0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2});
+    click(dialog, u"Command1"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"インポート完了しました。\n姓／名が入力されていない 2 行は登録していません（4、5 行目）。"_s);
+
+    QStringList stored;
+    for (qint64 id : recordIds(db())) {
+        const auto r = record(db(), id);
+        stored << text(r[u"姓"_s]) + u'|' + text(r[u"名"_s]) + u'|' + text(r[u"サークルネーム"_s]) + u'|' + text(r[u"入学年度"_s]);
+    }
+    EXPECT_EQ(stored, (QStringList{u"佐藤|一郎|A組| "_s, u"鈴木| | | "_s, u"高橋| |C| "_s}));
+}
+
+TEST_F(CsvWindowsTest, FilesThatCannotBeReadAreRefusedAndNothingIsStored)
+{
+    writeFile(u"bad.csv"_s, toCp932(u"佐藤,一郎,\r\n鈴木,次郎,\r\n"_s) + QByteArray("\x82\xff,x\r\n"));
+    writeFile(u"empty.csv"_s, QByteArray());
+    store.addRecord({{"姓", u"既存"_s}});
+    start();
+    QWidget* chooser = openChooserFromEntry();
+    const Rows before = snapshot(db());
+    const struct {
+        QString name, cause;
+    } cases[] = {{u"bad.csv"_s, u"3 行目を シフトJIS（コードページ932）として読めません。"_s}, {u"empty.csv"_s, u"ファイルが空です。"_s}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(importFrom(chooser, c.name), nullptr);
+        EXPECT_TRUE(dialogs.shown.last().endsWith(c.cause)) << dialogs.shown.last().toStdString();
+        EXPECT_EQ(window(u"Form7"_s), chooser) << "the chooser stays";
+    }
+    click(chooser, u"Command1"_s);  // the open dialog cancelled
+    EXPECT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(snapshot(db()), before);
+}
+
+} // namespace
