@@ -5,10 +5,13 @@
 #include "groups/GroupEditWindow.h"
 #include "groups/GroupsDialog.h"
 #include "mainwin/MainWindow.h"
+#include "print/PrintFrame.h"
 #include "store/Database.h"
 #include "ui/ShowOver.h"
 
 #include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
 
 App::App(std::unique_ptr<Database> database, Dialogs& messages)
     : db(std::move(database)), dialogs(messages), main(std::make_unique<MainWindow>(*db, dialogs))
@@ -19,6 +22,10 @@ App::App(std::unique_ptr<Database> database, Dialogs& messages)
                      [this] { showOver(main.get(), new GroupsDialog(*db, dialogs, *main)); });
     QObject::connect(main.get(), &MainWindow::groupEditRequested, main.get(),
                      [this] { showOver(main.get(), new GroupEditWindow(*db, dialogs, *main)); });
+    QObject::connect(main.get(), &MainWindow::printRequested, main.get(), [this] {
+        const QString typeroll = QCoreApplication::applicationDirPath() + u"/typeroll"_s;
+        showOver(main.get(), new PrintFrame(*db, dialogs, *main, print, typeroll));
+    });
     QObject::connect(main.get(), &MainWindow::groupExportRequested, main.get(),
                      [this] { showOver(main.get(), new ChooserWindow(*db, dialogs, *main, ExportMode::Group)); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/PrintValues.h"
+
 #include <memory>
 
 class Database;
@@ -15,11 +17,13 @@ public:
 
     MainWindow& mainWindow() { return *main; }
     Database& database() { return *db; }
+    PrintValues& printValues() { return print; }
 
 private:
     void openEntryWindow();
 
     std::unique_ptr<Database> db;
     Dialogs& dialogs;
+    PrintValues print;
     std::unique_ptr<MainWindow> main;  // a window open over it goes with it
 };

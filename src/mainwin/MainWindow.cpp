@@ -50,13 +50,16 @@ void MainWindow::buildControls()
     list = makeRosterView(this, u"MSFlexGrid1"_s, {120, 1080, 8895, 4575}, model);
 }
 
-// Buttons whose windows are not part of the program yet have no handler.
 void MainWindow::connectHandlers()
 {
     guard.onActivated(groupBox, [this](int) { refreshList(); });
     guard.onClicked(groupsButton, [this] { emit groupsRequested(); });
     guard.onClicked(entryButton, [this] { openEntry(searchMode); });
     guard.onClicked(groupEditButton, [this] { editGroup(); });
+    guard.onClicked(groupPrintButton, [this] {
+        if (aGroupIsChosen() && !model->rows().empty())
+            emit printRequested();
+    });
     guard.onClicked(groupIoButton, [this] {
         if (!chosenGroup().isEmpty())
             emit groupExportRequested();

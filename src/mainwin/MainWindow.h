@@ -42,6 +42,8 @@ signals:
     void groupsRequested();
     // グループ編集 with a group chosen: the group edit window, the selection marks written.
     void groupEditRequested();
+    // グループ印刷 with a group chosen that has members: the print screen.
+    void printRequested();
     // グループＩ／Ｅ with something chosen in the group selector: the chooser in group mode.
     void groupExportRequested();
     // The window has closed and stored its position: the program ends.

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -34,4 +35,9 @@ void Boundary::onDoubleClicked(QAbstractItemView* view, std::function<void(const
 {
     QObject::connect(view, &QAbstractItemView::doubleClicked, owner,
                      [*this, handler](const QModelIndex& index) { run([&] { handler(index); }); });
+}
+
+void Boundary::onTimeout(QTimer* timer, std::function<void()> handler) const
+{
+    QObject::connect(timer, &QTimer::timeout, owner, [*this, handler] { run(handler); });
 }

@@ -8,6 +8,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
 class QModelIndex;
+class QTimer;
 class QWidget;
 
 // The error boundary of a window's event handlers. Every handler is connected
@@ -27,6 +28,7 @@ public:
     void onClicked(QAbstractButton* button, std::function<void()> handler) const;
     void onActivated(QComboBox* box, std::function<void(int)> handler) const;
     void onDoubleClicked(QAbstractItemView* view, std::function<void(const QModelIndex&)> handler) const;
+    void onTimeout(QTimer* timer, std::function<void()> handler) const;
 
     Dialogs& dialogs() const { return messages; }
 

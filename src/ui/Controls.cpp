@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include "ui/DropDownCombo.h"
 #include "ui/Japanese.h"
 #include "ui/Twips.h"
 
@@ -61,12 +62,27 @@ QLineEdit* makeBox(QWidget* window, const BoxSpec& spec)
     return place(box, spec.name, spec.place);
 }
 
+namespace {
+
+template <class Combo>
+Combo* combo(QWidget* window, const ComboSpec& spec)
+{
+    auto* box = new Combo(window);
+    if (spec.points > 0)
+        box->setFont(gothicFont(spec.points, spec.bold));
+    return place(box, spec.name, spec.place);
+}
+
+} // namespace
+
 QComboBox* makeCombo(QWidget* window, const ComboSpec& spec)
 {
-    auto* combo = new QComboBox(window);
-    if (spec.points > 0)
-        combo->setFont(gothicFont(spec.points, spec.bold));
-    return place(combo, spec.name, spec.place);
+    return combo<QComboBox>(window, spec);
+}
+
+DropDownCombo* makeDropDownCombo(QWidget* window, const ComboSpec& spec)
+{
+    return combo<DropDownCombo>(window, spec);
 }
 
 QRadioButton* makeOption(QWidget* window, const QString& name, const Place& p, const QString& spokenName)

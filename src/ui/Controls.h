@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qt>
 
+class DropDownCombo;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -56,6 +57,8 @@ QLabel* makeLabel(QWidget* window, const LabelSpec& spec);
 QLabel* makeHiddenLabel(QWidget* window, const QString& name);
 QLineEdit* makeBox(QWidget* window, const BoxSpec& spec);
 QComboBox* makeCombo(QWidget* window, const ComboSpec& spec);
+// A drop-down list that reports the opening of its list.
+DropDownCombo* makeDropDownCombo(QWidget* window, const ComboSpec& spec);
 // An option button without caption; the label beside it names it for screen readers.
 QRadioButton* makeOption(QWidget* window, const QString& name, const Place& place, const QString& spokenName);
 

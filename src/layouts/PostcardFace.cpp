@@ -1,0 +1,30 @@
+#include "layouts/PostcardFace.h"
+
+#include "layouts/Target.h"
+
+#include <QColor>
+
+namespace {
+
+const QRgb black = qRgb(0, 0, 0);
+const QRgb red = qRgb(200, 0, 0);
+
+constexpr int addresseeBoxes[7][2] = {{2320, 2670}, {2720, 3070}, {3120, 3470}, {3550, 3900},
+                                      {3930, 4280}, {4310, 4660}, {4700, 5050}};
+constexpr int senderBoxes[7][2] = {{130, 360}, {360, 590}, {590, 820}, {860, 1090},
+                                   {1090, 1320}, {1320, 1550}, {1550, 1780}};
+
+} // namespace
+
+void draw(Target& target, double scale, PrintType type)
+{
+    const auto outline = [&](double x1, double y1, double x2, double y2, QRgb colour) {
+        target.rectangle(x1 * scale, y1 * scale, x2 * scale, y2 * scale, colour, false);
+    };
+    outline(220, 250, 1345, 1525, black);
+    for (const auto& box : addresseeBoxes)
+        outline(box[0], 525, box[1], 1000, red);
+    const int top = type == PrintType::NewYearCard ? 6860 : 7660;
+    for (const auto& box : senderBoxes)
+        outline(box[0], top, box[1], top + 370, red);
+}

@@ -1,0 +1,96 @@
+#include "print/PrintFrame.h"
+
+#include "layouts/PrintValues.h"
+#include "mainwin/MainWindow.h"
+#include "print/PreviewCanvas.h"
+#include "print/PrintPanel.h"
+#include "print/PrintSettingsWindow.h"
+#include "store/Database.h"
+#include "store/Parameters.h"
+#include "ui/ShowOver.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A child of the frame without border, at a place in twips.
+QMdiSubWindow* addChild(QMdiArea* area, QWidget* child, int left, int top)
+{
+    QMdiSubWindow* sub = area->addSubWindow(child, Qt::FramelessWindowHint);
+    sub->setGeometry(twips(left), twips(top), child->width(), child->height());
+    return sub;
+}
+
+} // namespace
+
+PrintFrame::PrintFrame(Database& database, Dialogs& dialogs, MainWindow& mainWindow, PrintValues& printValues,
+                       const QString& typeroll)
+    : db(database), guard(dialogs, this), main(mainWindow), values(printValues), typerollPath(typeroll),
+      canvas(new PreviewCanvas), controls(nullptr), fontTimer(new QTimer(this))
+{
+    setObjectName(u"MDIForm1"_s);
+    setWindowTitle(u"印刷画面"_s);
+    setFixedSize(twips(8230), twips(8500));  // size_set
+    auto* area = new QMdiArea(this);
+    area->setGeometry(rect());
+    canvas->setFixedSize(twips(5655 * 0.9), twips(8400 * 0.9));
+    controls = new PrintPanel(db, dialogs, main, values, *canvas);
+    addChild(area, canvas, 0, 0);
+    addChild(area, controls, 5500, 0);
+    connect(controls, &PrintPanel::settingsRequested, this, [this] { openSettings(); });
+    connect(controls, &PrintPanel::closeRequested, this, &QWidget::close);
+    fontTimer->setInterval(1000);
+    guard.onTimeout(fontTimer, [this] { fontListTick(); });
+    guard.run([this] { load(); });
+}
+
+// The frame's load, in its order: the panel's set-up and the print values, the
+// canvas, the main list, the label geometry, the font list timer.
+void PrintFrame::load()
+{
+    controls->setUp();
+    paramset(db, values);
+    canvas->placeAt(200, 100);
+    main.refreshList();
+    setLabelDefaultsIfUnset(values);
+    values.fontstarted = false;
+    fontTimer->start();
+}
+
+// The first tick starts TypeRoll; later ones wait for its completion row.
+void PrintFrame::fontListTick()
+{
+    if (!values.fontstarted) {
+        values.fontstarted = true;
+        deleteParameter(db, u"FONT"_s);
+        QProcess::startDetached(typerollPath, {});
+        return;
+    }
+    if (!readParameter(db, u"FONT"_s))
+        return;
+    QStringList names;
+    for (const Row& row : db.query("SELECT 予備３ FROM 予備５ WHERE 予備２ = 'FONT' ORDER BY 予備３"))
+        names << text(row[0]);
+    controls->fillFonts(names);
+    fontTimer->stop();
+}
+
+void PrintFrame::openSettings()
+{
+    auto* settings = new PrintSettingsWindow(db, guard.dialogs(), values);
+    connect(settings, &PrintSettingsWindow::saved, controls, &PrintPanel::setdata);
+    showAt(this, settings, main.pos());
+}
+
+void PrintFrame::closeEvent(QCloseEvent* event)
+{
+    guard.run([this] { replaceParameter(db, u"Combo1"_s, controls->fontName()); });
+    event->accept();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/Boundary.h"
+
+#include <QWidget>
+
+class Database;
+class MainWindow;
+class PreviewCanvas;
+class PrintPanel;
+class QTimer;
+struct PrintValues;
+
+// MDIForm1 "印刷画面": the preview canvas and the control panel for the group
+// chosen in the main window. It starts TypeRoll and fills the panel's font
+// selector from TypeRoll's list once the list is complete.
+class PrintFrame : public QWidget {
+    Q_OBJECT
+public:
+    // typeroll: the font list program's path.
+    PrintFrame(Database& db, Dialogs& dialogs, MainWindow& main, PrintValues& values, const QString& typeroll);
+
+    PrintPanel& panel() { return *controls; }
+
+protected:
+    // Closing stores the font chosen in the panel.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+    void fontListTick();
+    void openSettings();
+
+    Database& db;
+    Boundary guard;
+    MainWindow& main;
+    PrintValues& values;
+    QString typerollPath;
+    PreviewCanvas* canvas;
+    PrintPanel* controls;
+    QTimer* fontTimer;
+};

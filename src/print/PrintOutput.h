@@ -1,0 +1,39 @@
+#pragma once
+
+#include "print/PainterTarget.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <memory>
+
+class Dialogs;
+class QPrinter;
+class QWidget;
+
+// The output of one print run: the system's default printer, each job its own
+// print job; or, where there is no printer, one PDF file with a page per job,
+// its path asked once per run. A job that draws nothing prints nothing.
+class PrintOutput : public Surface {
+public:
+    // Null when there is no printer and the user cancels the file dialog.
+    static std::unique_ptr<PrintOutput> open(QWidget* parent, Dialogs& dialogs, const QPageSize& paper);
+    ~PrintOutput() override;
+
+    Target& target() { return printTarget; }
+    QPainter& painter() override;
+    void newPage() override;
+    void endJob() override;
+
+    // The PDF file written, when there is no printer.
+    QString pdfPath() const;
+
+private:
+    PrintOutput(std::unique_ptr<QPrinter> printer, bool toPdf);
+    void begin();
+
+    std::unique_ptr<QPrinter> printer;
+    QPainter painterOnPrinter;
+    PainterTarget printTarget;
+    bool toPdf;
+    bool pageOpen = false;  // something is drawn on the current page
+};

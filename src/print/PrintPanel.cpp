@@ -1,0 +1,243 @@
+#include "print/PrintPanel.h"
+
+#include "layouts/PrintValues.h"
+#include "mainwin/MainWindow.h"
+#include "print/PreviewCanvas.h"
+#include "print/PrintOutput.h"
+#include "store/Parameters.h"
+#include "ui/Controls.h"
+#include "ui/DropDownCombo.h"
+#include "ui/TabOrder.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double postcardPreviewScale = 0.9;
+constexpr int canvasLeft = 200, canvasTop = 100;
+
+const QPageSize postcardPaper(QSizeF(100, 148), QPageSize::Millimeter, u"はがき"_s, QPageSize::ExactMatch);
+
+bool isPostcard(std::optional<PrintType> type)
+{
+    return type == PrintType::OfficialPostcard || type == PrintType::NewYearCard;
+}
+
+} // namespace
+
+PrintPanel::PrintPanel(Database& database, Dialogs& dialogs, MainWindow& mainWindow, PrintValues& printValues,
+                       PreviewCanvas& preview)
+    : db(database), guard(dialogs, this), main(mainWindow), values(printValues), canvas(preview),
+      repaintTimer(new QTimer(this))
+{
+    setObjectName(u"Form10"_s);
+    setFixedSize(twips(2535), twips(7920));
+    buildControls();
+    connectHandlers();
+    setTabOrderAsLaidOut(this);
+    repaintTimer->setInterval(500);
+    canvas.setPainting([this](Target& target) { paintPreview(target); });
+}
+
+void PrintPanel::buildControls()
+{
+    constexpr qreal points = 9;
+    makeLabel(this, {arrayName(u"Label2"_s, 0), u"印刷形式"_s, {120, 90, 1215, 255}, points});
+    typeBox = makeDropDownCombo(this, {u"Combo2"_s, {120, 300, 1695, 300}});
+    makeLabel(this, {arrayName(u"Label2"_s, 1), u"印刷オプション"_s, {120, 810, 1455, 255}, points});
+    optionBox = makeDropDownCombo(this, {u"Combo3"_s, {120, 1020, 1695, 300}});
+    markBox = makeDropDownCombo(this, {u"Combo4"_s, {120, 1020, 1695, 300}});
+    makeLabel(this, {u"Label1"_s, u"フォント種類"_s, {120, 1530, 2175, 255}, points});
+    fontBox = makeDropDownCombo(this, {u"Combo1"_s, {120, 1740, 2295, 300}});
+    settingsButton = makeButton(this, {u"Command4"_s, u"印刷設定"_s, {120, 2280, 1095, 375}});
+    printOneButton = makeButton(this, {u"Command2"_s, u"１件印刷"_s, {120, 3000, 1095, 375}});
+    printAllButton = makeButton(this, {u"Command1"_s, u"全件印刷"_s, {120, 3480, 1095, 375}});
+    backButton = makeButton(this, {u"Command6"_s, u"＜"_s, {1680, 3930, 375, 375}});
+    forwardButton = makeButton(this, {u"Command5"_s, u"＞"_s, {2040, 3930, 375, 375}});
+    scaleLabel = makeLabel(this, {u"Label3"_s, QString(), {120, 4800, 2295, 255}, 9.75});
+    runWordLabel = makeHiddenLabel(this, u"Label6"_s);
+    closeButton = makeButton(this, {u"Command3"_s, u"閉じる"_s, {1320, 7320, 1095, 495}});
+    backButton->setEnabled(false);
+    forwardButton->setEnabled(false);
+}
+
+void PrintPanel::connectHandlers()
+{
+    guard.onActivated(typeBox, [this](int) { chooseType(); });
+    guard.onActivated(optionBox, [this](int) { choosePostcardOption(); });
+    guard.onActivated(markBox, [this](int) { setdata(); });
+    guard.onActivated(fontBox, [this](int) { setdata(); });
+    for (DropDownCombo* box : {typeBox, optionBox, markBox, fontBox})
+        connect(box, &DropDownCombo::droppedDown, this, &PrintPanel::pause);
+    guard.onClicked(forwardButton, [this] { stepForward(); });
+    guard.onClicked(backButton, [this] { stepBack(); });
+    guard.onClicked(printOneButton, [this] { printOne(); });
+    guard.onClicked(printAllButton, [this] { printAll(); });
+    guard.onClicked(settingsButton, [this] { emit settingsRequested(); });
+    guard.onClicked(closeButton, [this] { emit closeRequested(); });
+    connect(repaintTimer, &QTimer::timeout, &canvas, qOverload<>(&QWidget::update));
+}
+
+void PrintPanel::setUp()
+{
+    values.currentrow = 1;
+    if (const auto saved = readParameter(db, u"Combo1"_s)) {
+        fontBox->addItem(*saved);
+        fontBox->setCurrentIndex(0);
+        setdata();
+    }
+    typeBox->addItems({u"官製はがき"_s, u"年賀状"_s, u"ラベル"_s, u"一覧表"_s});
+    optionBox->addItems({u"一般"_s, u"ラベル（〒あり）"_s, u"ラベル（〒なし）"_s});
+    markBox->addItems({u"ラベル（〒あり）"_s, u"ラベル（〒なし）"_s});
+    markBox->setCurrentIndex(0);
+    markBox->hide();
+    typeBox->setCurrentIndex(0);
+    chooseType();
+    optionBox->setCurrentIndex(0);
+    choosePostcardOption();
+}
+
+std::optional<PrintType> PrintPanel::printType() const
+{
+    if (typeBox->currentIndex() < 0)
+        return std::nullopt;
+    return PrintType(typeBox->currentIndex());
+}
+
+QString PrintPanel::fontName() const
+{
+    return fontBox->currentText();
+}
+
+QString PrintPanel::runWord() const
+{
+    return runWordLabel->text();
+}
+
+int PrintPanel::recordCount() const
+{
+    return int(main.rows().size());
+}
+
+void PrintPanel::setdata()
+{
+    canvas.update();
+    repaintTimer->start();
+}
+
+void PrintPanel::pause()
+{
+    repaintTimer->stop();
+}
+
+void PrintPanel::chooseType()
+{
+    canvas.placeAt(canvasLeft, canvasTop);
+    const bool postcard = isPostcard(printType());
+    if (postcard)
+        values.currentrow = 1;
+    optionBox->setVisible(postcard);
+    optionBox->setEnabled(postcard);
+    markBox->setVisible(!postcard);
+    forwardButton->setEnabled(postcard);
+    backButton->setEnabled(postcard);
+    scaleLabel->setText(postcard ? u"はがきサイズ\u300090%"_s : u"Ａ４サイズ\u300045%"_s);
+    setdata();
+}
+
+void PrintPanel::choosePostcardOption()
+{
+    canvas.placeAt(canvasLeft, canvasTop);
+    setdata();
+}
+
+void PrintPanel::stepForward()
+{
+    if (values.currentrow + 1 > recordCount())
+        return;
+    ++values.currentrow;
+    runWordLabel->setText(u"+"_s);
+    setdata();
+}
+
+void PrintPanel::stepBack()
+{
+    if (values.currentrow - 1 < 1)
+        return;
+    --values.currentrow;
+    runWordLabel->setText(u"-"_s);
+    setdata();
+}
+
+// What the preview shows for the print type; the layouts of each type draw here.
+void PrintPanel::paintPreview(Target& target)
+{
+    const auto type = printType();
+    if (isPostcard(type))
+        draw(target, postcardPreviewScale, *type);
+    else if (type == PrintType::Labels)
+        values.currentrow = 1;
+}
+
+void PrintPanel::printOne()
+{
+    const auto type = printType();
+    if (!type)
+        return;
+    if (!isPostcard(type)) {
+        runWordLabel->setText(u"single"_s);
+        if (type == PrintType::Labels)
+            values.currentrow = 1;
+    }
+    const auto output = PrintOutput::open(this, guard.dialogs(), isPostcard(type) ? postcardPaper : QPageSize(QPageSize::A4));
+    if (!output)
+        return;
+    output->target().endJob();
+}
+
+void PrintPanel::printAll()
+{
+    const auto type = printType();
+    if (!type)
+        return;
+    const auto output = PrintOutput::open(this, guard.dialogs(), isPostcard(type) ? postcardPaper : QPageSize(QPageSize::A4));
+    if (!output)
+        return;
+    Target& printer = output->target();
+    if (isPostcard(type)) {
+        for (int row = 1; row <= recordCount(); ++row) {
+            runWordLabel->clear();
+            values.currentrow = row;
+            setdata();
+            printer.endJob();
+        }
+        setdata();
+        return;
+    }
+    runWordLabel->setText(u"all"_s);
+    if (type == PrintType::Labels) {
+        values.currentrow = 1;
+        const int perSheet = std::max(1, values.labelset[0] * values.labelset[1]);
+        for (int sheet = 0; sheet < (recordCount() + perSheet - 1) / perSheet; ++sheet)
+            printer.endJob();
+        return;
+    }
+    printer.endJob();
+}
+
+void PrintPanel::fillFonts(const QStringList& names)
+{
+    const QString remembered = fontBox->currentText();
+    fontBox->clear();
+    fontBox->addItems(names);
+    if (names.isEmpty())
+        return;
+    const int index = fontBox->findText(remembered);
+    fontBox->setCurrentIndex(index >= 0 ? index : 0);
+    setdata();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "layouts/PostcardFace.h"
+#include "ui/Boundary.h"
+
+#include <QWidget>
+
+class Database;
+class DropDownCombo;
+class MainWindow;
+class PreviewCanvas;
+class QLabel;
+class QPushButton;
+class QTimer;
+class Target;
+struct PrintValues;
+
+// Form10, the print screen's control panel: print type, print option, postal
+// mark option and font; stepping through the group's records in the preview;
+// printing one or all; the print settings. Its repaint timer redraws the preview.
+class PrintPanel : public QWidget {
+    Q_OBJECT
+public:
+    PrintPanel(Database& db, Dialogs& dialogs, MainWindow& main, PrintValues& values, PreviewCanvas& canvas);
+
+    // The panel's set-up: the saved font, the selectors' items, 官製はがき and 一般 chosen.
+    void setUp();
+
+    // The font Click action (setdata): the preview is drawn afresh and the repaint timer runs.
+    void setdata();
+    // ＞ and ＜: the next or previous record of the list, with the run word "+" or "-".
+    void stepForward();
+    void stepBack();
+    // １件印刷 and 全件印刷.
+    void printOne();
+    void printAll();
+    // Fills the font selector from TypeRoll's list, keeping the font chosen if it is listed.
+    void fillFonts(const QStringList& names);
+
+    std::optional<PrintType> printType() const;
+    QString fontName() const;
+    QString runWord() const;
+
+signals:
+    // 印刷設定 and 閉じる, which the print frame carries out.
+    void settingsRequested();
+    void closeRequested();
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void chooseType();
+    void choosePostcardOption();
+    void pause();
+    void paintPreview(Target& target);
+    int recordCount() const;
+
+    Database& db;
+    Boundary guard;
+    MainWindow& main;
+    PrintValues& values;
+    PreviewCanvas& canvas;
+    QTimer* repaintTimer;
+    DropDownCombo* typeBox = nullptr;      // Combo2
+    DropDownCombo* optionBox = nullptr;    // Combo3
+    DropDownCombo* markBox = nullptr;      // Combo4
+    DropDownCombo* fontBox = nullptr;      // Combo1
+    QPushButton* settingsButton = nullptr; // 印刷設定
+    QPushButton* printOneButton = nullptr;
+    QPushButton* printAllButton = nullptr;
+    QPushButton* backButton = nullptr;     // ＜
+    QPushButton* forwardButton = nullptr;  // ＞
+    QPushButton* closeButton = nullptr;
+    QLabel* scaleLabel = nullptr;          // Label3
+    QLabel* runWordLabel = nullptr;        // Label6
+};

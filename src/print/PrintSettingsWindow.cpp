@@ -1,0 +1,106 @@
+#include "print/PrintSettingsWindow.h"
+
+#include "layouts/PrintValues.h"
+#include "roster/Fields.h"
+#include "store/Parameters.h"
+#include "store/Transaction.h"
+#include "ui/Controls.h"
+#include "ui/TabOrder.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal labelPoints = 11.25;
+
+// The frames the two bold captions head: (left, top, right, bottom) in twips.
+constexpr int frames[2][4] = {{120, 240, 6240, 2400}, {120, 2760, 6240, 3480}};
+
+// A blank field ("" or the stored " ") shows empty.
+QString shown(const QString& value)
+{
+    return isBlank(value) ? QString() : value;
+}
+
+} // namespace
+
+PrintSettingsWindow::PrintSettingsWindow(Database& database, Dialogs& dialogs, PrintValues& printValues)
+    : db(database), guard(dialogs, this), values(printValues)
+{
+    setObjectName(u"Form9"_s);
+    setWindowTitle(u"印刷設定"_s);
+    setFixedSize(twips(6375), twips(4095));
+    buildControls();
+    setTabOrderAsLaidOut(this);
+    showValues();
+    honorificBox->setFocus();
+}
+
+void PrintSettingsWindow::buildControls()
+{
+    const auto label = [this](int k, const QString& caption, int top, bool bold = false) {
+        makeLabel(this, {arrayName(u"Label1"_s, k), caption, {bold ? 360 : 120, top, 1695, 255}, labelPoints, bold,
+                         bold ? Qt::AlignLeft : Qt::AlignRight});
+    };
+    label(6, u"はがき印刷設定"_s, 120, true);
+    label(0, u"敬称"_s, 480);
+    honorificBox = makeCombo(this, {u"Combo1"_s, {1920, 450, 855, 300}});
+    honorificBox->setEditable(true);
+    honorificBox->addItems({u"様"_s, u"殿"_s, u"御中"_s});
+    const struct { int k, top, width; QString caption; } senders[] = {
+        {1, 930, 855, u"差出人郵便番号"_s}, {2, 1290, 4215, u"差出人住所１"_s},
+        {3, 1650, 4215, u"差出人住所２"_s}, {4, 2010, 1935, u"差出人氏名"_s}};
+    for (int i = 0; i < 4; ++i) {
+        label(senders[i].k, senders[i].caption, senders[i].top + 30);
+        senderBoxes[i] = makeBox(this, {arrayName(u"Text1"_s, i), {1920, senders[i].top, senders[i].width, 270}});
+    }
+    label(7, u"一覧表印刷設定"_s, 2640, true);
+    label(5, u"ソートキー"_s, 3000);
+    sortKeyBox = makeCombo(this, {u"Combo2"_s, {1920, 2970, 2055, 300}});
+    sortKeyBox->addItems({u"名前"_s, u"旧姓"_s, u"メール"_s, u"携帯電話"_s, u"携帯メール"_s, u"郵便番号"_s, u"住所１"_s,
+                          u"住所２"_s, u"ＴＥＬ"_s, u"ＦＡＸ"_s, u"ふりがな"_s, u"備考１"_s, u"備考２"_s});
+    saveButton = makeButton(this, {u"Command1"_s, u"設定"_s, {4200, 3600, 975, 375}});
+    cancelButton = makeButton(this, {u"Command2"_s, u"キャンセル"_s, {5280, 3600, 975, 375}});
+    guard.onClicked(saveButton, [this] { save(); });
+    guard.onClicked(cancelButton, [this] { close(); });
+}
+
+void PrintSettingsWindow::showValues()
+{
+    honorificBox->setCurrentText(shown(values.honorific));
+    const QString* senders[] = {&values.senderzip, &values.senderaddr1, &values.senderaddr2, &values.sendername};
+    for (int i = 0; i < 4; ++i)
+        showText(senderBoxes[i], shown(*senders[i]));
+    sortKeyBox->setCurrentIndex(isBlank(values.sortkey) ? -1 : sortKeyBox->findText(values.sortkey));
+}
+
+void PrintSettingsWindow::save()
+{
+    const std::pair<QString, QString> codes[] = {
+        {u"敬称"_s, honorificBox->currentText()},   {u"差出郵便"_s, senderBoxes[0]->text()},
+        {u"差出住１"_s, senderBoxes[1]->text()},    {u"差出住２"_s, senderBoxes[2]->text()},
+        {u"差出氏名"_s, senderBoxes[3]->text()},    {u"ソトキー"_s, sortKeyBox->currentText()},
+    };
+    Transaction tx(db);
+    for (const auto& [code, value] : codes)
+        replaceParameter(db, code, storedText(value));
+    tx.commit();
+    paramset(db, values);
+    close();
+    emit saved();
+}
+
+void PrintSettingsWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const auto& f : frames)
+        painter.drawRect(QRect(QPoint(twips(f[0]), twips(f[1])), QPoint(twips(f[2]), twips(f[3]))));
+}

@@ -1,0 +1,20 @@
+#include "typeroll/FontList.h"
+
+#include "store/Database.h"
+#include "store/Parameters.h"
+#include "store/Transaction.h"
+
+using namespace Qt::StringLiterals;
+
+void writeFontList(Database& db, const QStringList& fonts)
+{
+    Transaction tx(db);
+    db.exec("DELETE FROM 予備５ WHERE 予備２ = 'FONT'");
+    deleteParameter(db, u"FONT"_s);
+    for (qsizetype i = 0; i < fonts.size(); ++i) {
+        if (!fonts[i].startsWith(u'@'))
+            db.exec("INSERT INTO 予備５ (予備１, 予備２, 予備３) VALUES (?, 'FONT', ?)", {QString::number(i), fonts[i]});
+    }
+    db.exec("INSERT INTO パラメータ (コード, 値) VALUES ('FONT', 'COMPLETE')");
+    tx.commit();
+}

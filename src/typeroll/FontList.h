@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+class Database;
+
+// TypeRoll's work: replaces the font rows of 予備５ (予備２ 'FONT') by one row per
+// listed font, its index in 予備１ and its name in 予備３, leaving out names that
+// begin with "@", and writes the completion row (パラメータ FONT = COMPLETE)
+// last. Other rows of 予備５ (the label templates) stay.
+void writeFontList(Database& db, const QStringList& fonts);

@@ -1,0 +1,201 @@
+#include "layouts/PrintValues.h"
+#include "mainwin/MainWindow.h"
+#include "print/PrintFrame.h"
+#include "print/PrintOutput.h"
+#include "print/PrintPanel.h"
+#include "store/Parameters.h"
+#include "support/AppFixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The page sizes (points) of a PDF file, one per page.
+QList<QSizeF> pdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString pdf = QString::fromLatin1(f.readAll());
+    QList<QSizeF> pages;
+    static const QRegularExpression page(u"/Type /Page\\b[^s][\\s\\S]*?/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"_s);
+    for (auto it = page.globalMatch(pdf); it.hasNext();) {
+        const auto m = it.next();
+        pages << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return pages;
+}
+
+class PrintScreenTest : public AppFixture {
+protected:
+    // A group of three, chosen in the main window.
+    void SetUp() override
+    {
+        store.addGroup(u"会員"_s);
+        store.addGroup(u"空"_s);
+        for (const char16_t* name : {u"あ", u"い", u"う"})
+            store.addMember(u"会員"_s, store.addRecord({{"姓", QString::fromUtf16(name)}, {"ふりがな", QString::fromUtf16(name)}}));
+    }
+    QWidget* open()
+    {
+        chooseGroup(main(), u"会員"_s);
+        click(&main(), u"Command3"_s);
+        return window(u"MDIForm1"_s);
+    }
+    PrintPanel& panel(QWidget* frame) { return static_cast<PrintFrame*>(frame)->panel(); }
+    PrintValues& values() { return app->printValues(); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PrintScreenTest, OpensOnlyForAGroupWithMembersAndSetsUpThePanel)
+{
+    start();
+    for (const QString& group : {QString(), u"全て"_s, u"空"_s}) {
+        if (!group.isEmpty())
+            chooseGroup(main(), group);
+        click(&main(), u"Command3"_s);
+        EXPECT_EQ(window(u"MDIForm1"_s), nullptr) << group.toStdString();
+    }
+    QWidget* frame = open();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->windowTitle(), u"印刷画面"_s);
+    EXPECT_FALSE(main().isEnabled());
+    EXPECT_EQ(readParameter(db(), u"敬称"_s), u" "_s) << "paramset ran";
+    EXPECT_EQ(values().labelset, (std::array<int, 8>{3, 6, 5, 7, 60, 30, 5, 15}));
+    EXPECT_EQ(values().currentrow, 1);
+    EXPECT_EQ(panel(frame).printType(), PrintType::OfficialPostcard);
+    EXPECT_EQ(frame->findChild<QLabel*>(u"Label3"_s)->text(), u"はがきサイズ\u300090%"_s);
+    auto* type = frame->findChild<QComboBox*>(u"Combo2"_s);
+    type->setCurrentIndex(3);
+    emit type->activated(3);
+    EXPECT_EQ(frame->findChild<QLabel*>(u"Label3"_s)->text(), u"Ａ４サイズ\u300045%"_s);
+    EXPECT_FALSE(frame->findChild<QPushButton*>(u"Command5"_s)->isEnabled());
+    EXPECT_FALSE(frame->findChild<QComboBox*>(u"Combo3"_s)->isVisible());
+    EXPECT_TRUE(frame->findChild<QComboBox*>(u"Combo4"_s)->isVisible());
+
+    values().labelset[0] = 2;  // as the label settings would
+    click(frame, u"Command3"_s);
+    deleteClosedWindows();
+    EXPECT_TRUE(main().isEnabled());
+    EXPECT_EQ(readParameter(db(), u"Combo1"_s), QString()) << "closing stores the (empty) font";
+    frame = open();
+    EXPECT_EQ(values().labelset[0], 2) << "the geometry of the run is kept";
+}
+
+TEST_F(PrintScreenTest, SteppingStopsAtBothEndsWithoutTouchingTheRunWord)
+{
+    start();
+    QWidget* frame = open();
+    const auto runWord = [&] { return frame->findChild<QLabel*>(u"Label6"_s)->text(); };
+    click(frame, u"Command6"_s);
+    EXPECT_EQ(values().currentrow, 1);
+    EXPECT_EQ(runWord(), QString()) << "＜ on the first record";
+    click(frame, u"Command5"_s);
+    click(frame, u"Command5"_s);
+    EXPECT_EQ(values().currentrow, 3);
+    EXPECT_EQ(runWord(), u"+"_s);
+    click(frame, u"Command6"_s);
+    EXPECT_EQ(runWord(), u"-"_s);
+    click(frame, u"Command5"_s);
+    click(frame, u"Command5"_s);
+    EXPECT_EQ(values().currentrow, 3) << "＞ on the last record";
+    EXPECT_EQ(runWord(), u"+"_s);
+}
+
+TEST_F(PrintScreenTest, PrintSettingsStoreASpaceForEveryEmptyFieldAndCancelStoresNothing)
+{
+    start();
+    QWidget* frame = open();
+    click(frame, u"Command4"_s);
+    QWidget* settings = window(u"Form9"_s);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->windowTitle(), u"印刷設定"_s);
+    EXPECT_FALSE(frame->isEnabled());
+    settings->findChild<QComboBox*>(u"Combo1"_s)->setCurrentText(u"先生"_s);
+    settings->findChild<QLineEdit*>(u"Text1(3)"_s)->setText(u"O'Hara 事務局"_s);
+    auto* sortKey = settings->findChild<QComboBox*>(u"Combo2"_s);
+    EXPECT_EQ(sortKey->count(), 13);
+    sortKey->setCurrentIndex(12);
+    click(settings, u"Command1"_s);
+    EXPECT_EQ(values().honorific, u"先生"_s) << "a typed honorific";
+    EXPECT_EQ(values().sendername, u"O'Hara 事務局"_s);
+    EXPECT_EQ(readParameter(db(), u"ソトキー"_s), u"備考２"_s);
+    deleteClosedWindows();
+
+    click(frame, u"Command4"_s);
+    settings = window(u"Form9"_s);
+    EXPECT_EQ(settings->findChild<QComboBox*>(u"Combo2"_s)->currentText(), u"備考２"_s);
+    settings->findChild<QComboBox*>(u"Combo1"_s)->setCurrentText(QString());
+    settings->findChild<QLineEdit*>(u"Text1(3)"_s)->clear();
+    settings->findChild<QComboBox*>(u"Combo2"_s)->setCurrentIndex(-1);
+    click(settings, u"Command1"_s);
+    for (const QString& code : {u"敬称"_s, u"差出郵便"_s, u"差出住１"_s, u"差出住２"_s, u"差出氏名"_s, u"ソトキー"_s})
+        EXPECT_EQ(readParameter(db(), code), u" "_s) << code.toStdString();
+    deleteClosedWindows();
+
+    click(frame, u"Command4"_s);
+    settings = window(u"Form9"_s);
+    EXPECT_EQ(settings->findChild<QComboBox*>(u"Combo1"_s)->currentText(), QString());
+    EXPECT_EQ(settings->findChild<QComboBox*>(u"Combo2"_s)->currentIndex(), -1) << "no sort key";
+    settings->findChild<QLineEdit*>(u"Text1(0)"_s)->setText(u"999"_s);
+    click(settings, u"Command2"_s);
+    EXPECT_EQ(readParameter(db(), u"差出郵便"_s), u" "_s);
+    EXPECT_EQ(values().senderzip, u" "_s);
+}
+
+TEST_F(PrintScreenTest, TheFontListArrivesFromTypeRollWithTheSavedFontStillChosen)
+{
+    replaceParameter(store.db(), u"Combo1"_s, u"IPAMincho"_s);
+    qputenv("ROSTERA_DB", QFile::encodeName(store.path()));
+    qputenv("ROSTERA_DB_KEY", TestDatabase::key);
+    start();
+    chooseGroup(main(), u"会員"_s);
+    auto* frame = new PrintFrame(db(), dialogs, main(), values(), QString::fromUtf8(TYPEROLL_PATH));
+    frame->show();
+    auto* fonts = frame->findChild<QComboBox*>(u"Combo1"_s);
+    EXPECT_EQ(fonts->count(), 1) << "the saved font alone until TypeRoll is done";
+    EXPECT_EQ(fonts->currentText(), u"IPAMincho"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fonts->count() > 1; }, 20000));
+    EXPECT_EQ(fonts->currentText(), u"IPAMincho"_s);
+    EXPECT_EQ(readParameter(db(), u"FONT"_s), u"COMPLETE"_s);
+    delete frame;
+    qunsetenv("ROSTERA_DB");
+    qunsetenv("ROSTERA_DB_KEY");
+}
+
+TEST(PrintOutput, WithoutAPrinterARunIsOnePdfPagePerJobOfThePapersSize)
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    dialogs.chooseFileNext(dir.filePath(u"run"_s));
+    {
+        const auto output = PrintOutput::open(nullptr, dialogs, QPageSize(QSizeF(100, 148), QPageSize::Millimeter));
+        ASSERT_TRUE(output);
+        Target& t = output->target();
+        for (const QString& name : {u"山田"_s, u"鈴木"_s}) {
+            t.setCurrentX(1000);
+            t.setCurrentY(1000);
+            t.printLine(name);
+            t.endJob();
+        }
+        t.endJob();  // a job that drew nothing prints nothing
+        t.rectangle(0, 0, 1440, 1440, qRgb(0, 0, 0), true);
+        t.endJob();
+    }
+    const QList<QSizeF> pages = pdfPages(dir.filePath(u"run.pdf"_s));
+    ASSERT_EQ(pages.size(), 3);
+    for (const QSizeF& page : pages) {
+        EXPECT_NEAR(page.width(), 100 / 25.4 * 72, 1) << "Qt writes whole points";
+        EXPECT_NEAR(page.height(), 148 / 25.4 * 72, 1);
+    }
+    EXPECT_EQ(dialogs.fileFilters, QStringList{u"PDFファイル(*.pdf)"_s});
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "store/Parameters.h"
+#include "support/TestDatabase.h"
+#include "typeroll/FontList.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList fontRows(Database& db)
+{
+    QStringList rows;
+    for (const Row& row : db.query("SELECT 予備１, 予備３ FROM 予備５ WHERE 予備２ = 'FONT' ORDER BY rowid"))
+        rows << text(row[0]) + u':' + text(row[1]);
+    return rows;
+}
+
+void addLabelTemplateRow(Database& db)
+{
+    db.exec("INSERT INTO 予備５ (予備１, 予備２, 予備３, 予備４) VALUES ('0', 'Label', 'A4 12面', '2')");
+}
+
+TEST(FontList, LeavesOutVerticalNamesKeepsIndicesAndOtherRowsAndMarksCompletion)
+{
+    TestDatabase t;
+    addLabelTemplateRow(t.db());
+    writeFontList(t.db(), {u"IPAMincho"_s, u"@IPAMincho"_s, u"O'Font \"x\""_s});
+    EXPECT_EQ(fontRows(t.db()), (QStringList{u"0:IPAMincho"_s, u"2:O'Font \"x\""_s}));
+    EXPECT_EQ(readParameter(t.db(), u"FONT"_s), u"COMPLETE"_s);
+    writeFontList(t.db(), {});
+    EXPECT_TRUE(fontRows(t.db()).isEmpty()) << "no fonts: no rows, but the completion row";
+    EXPECT_EQ(readParameter(t.db(), u"FONT"_s), u"COMPLETE"_s);
+    EXPECT_EQ(t.db().query("SELECT 予備１ FROM 予備５ WHERE 予備２ = 'Label'").size(), 1u);
+}
+
+TEST(TypeRoll, TheProgramWritesThePrintersFontsOnceAndEnds)
+{
+    TestDatabase t;
+    addLabelTemplateRow(t.db());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ROSTERA_DB"_s, t.path());
+    env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    QStringList first;
+    for (int run = 0; run < 2; ++run) {
+        QProcess typeroll;
+        typeroll.setProcessEnvironment(env);
+        typeroll.start(QString::fromUtf8(TYPEROLL_PATH), {});
+        ASSERT_TRUE(typeroll.waitForFinished(20000)) << "TypeRoll ends by itself";
+        EXPECT_EQ(typeroll.exitCode(), 0) << typeroll.readAllStandardError().toStdString();
+        if (run == 0)
+            first = fontRows(t.db());
+    }
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_TRUE(first.filter(u"IPA"_s).size() > 0) << "the installed Japanese faces are listed";
+    EXPECT_EQ(fontRows(t.db()), first) << "a second run leaves one set";
+    EXPECT_EQ(t.db().query("SELECT 値 FROM パラメータ WHERE コード = 'FONT'").size(), 1u);
+    EXPECT_EQ(t.db().query("SELECT 予備１ FROM 予備５ WHERE 予備２ = 'Label'").size(), 1u);
+}
+
+} // namespace
