@@ -2,6 +2,8 @@
 
 #include "store/Parameters.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 void paramset(Database& db, PrintValues& values)
@@ -18,4 +20,19 @@ void setLabelDefaultsIfUnset(PrintValues& values)
 {
     if (values.labelset[4] == 0 || values.labelset[5] == 0)
         values.labelset = {3, 6, 5, 7, 60, 30, 5, 15};
+}
+
+PrintOffset printOffset(Database& db)
+{
+    const PrintOffset defaults;
+    const QStringList parts = readParameter(db, u"印刷補正"_s).value_or(QString()).split(u',');
+    bool rightOk = false, downOk = false;
+    const double right = parts.value(0).toDouble(&rightOk);
+    const double down = parts.value(1).toDouble(&downOk);
+    return {rightOk ? right : defaults.right, downOk ? down : defaults.down};
+}
+
+void setPrintOffset(Database& db, const PrintOffset& offset)
+{
+    replaceParameter(db, u"印刷補正"_s, u"%1,%2"_s.arg(offset.right).arg(offset.down));
 }

@@ -14,6 +14,15 @@ struct PrintValues {
     bool fontstarted = false;        // TypeRoll started since the print screen opened
 };
 
+// Where the printer's twips meet the card: the shift of printer and PDF output,
+// in mm to the right and down (parameter 印刷補正, "x,y"). The default centres the
+// addressee's postal digits in the red boxes of a standard card printed at 100 %.
+struct PrintOffset {
+    double right = 3.05, down = 2.43;
+};
+PrintOffset printOffset(Database& db);
+void setPrintOffset(Database& db, const PrintOffset& offset);
+
 // paramset: the six print parameters into the print values; a missing one is created as " ".
 void paramset(Database& db, PrintValues& values);
 

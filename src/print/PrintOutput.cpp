@@ -7,29 +7,40 @@
 
 using namespace Qt::StringLiterals;
 
-std::unique_ptr<PrintOutput> PrintOutput::open(QWidget* parent, Dialogs& dialogs, const QPageSize& paper)
+namespace {
+
+constexpr double twipsPerMm = 1440 / 25.4;
+
+} // namespace
+
+std::unique_ptr<PrintOutput> PrintOutput::open(QWidget* parent, Dialogs& dialogs, const QPageSize& paper, QPointF offsetMm)
 {
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
-    auto printer = system.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                                   : std::make_unique<QPrinter>(system, QPrinter::HighResolution);
-    if (system.isNull()) {
-        QString path = dialogs.saveFileName(parent, u"PDFファイル(*.pdf)"_s);
-        if (path.isEmpty())
-            return nullptr;
-        if (!path.endsWith(u".pdf"_s, Qt::CaseInsensitive))
-            path += u".pdf"_s;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
+    if (!system.isNull()) {
+        auto printer = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
+        return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(printer), false, paper, offsetMm));
     }
+    const QString path = dialogs.saveFileName(parent, u"PDFファイル(*.pdf)"_s);
+    if (path.isEmpty())
+        return nullptr;
+    return toPdfFile(path.endsWith(u".pdf"_s, Qt::CaseInsensitive) ? path : path + u".pdf"_s, paper, offsetMm);
+}
+
+std::unique_ptr<PrintOutput> PrintOutput::toPdfFile(const QString& path, const QPageSize& paper, QPointF offsetMm)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(printer), true, paper, offsetMm));
+}
+
+PrintOutput::PrintOutput(std::unique_ptr<QPrinter> p, bool pdf, const QPageSize& paper, QPointF offsetMm)
+    : printer(std::move(p)), printTarget(*this), toPdf(pdf), offsetTwips(offsetMm * twipsPerMm)
+{
     printer->setPageSize(paper);
     printer->setPageOrientation(QPageLayout::Portrait);
     printer->setFullPage(true);
     printer->setDocName(u"Rostera"_s);
-    return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(printer), system.isNull()));
-}
-
-PrintOutput::PrintOutput(std::unique_ptr<QPrinter> p, bool pdf) : printer(std::move(p)), printTarget(*this), toPdf(pdf)
-{
 }
 
 PrintOutput::~PrintOutput()
@@ -54,6 +65,7 @@ void PrintOutput::begin()
     painterOnPrinter.resetTransform();
     const double perTwip = printer->resolution() / 1440.0;
     painterOnPrinter.scale(perTwip, perTwip);
+    painterOnPrinter.translate(offsetTwips);
     pageOpen = true;
 }
 

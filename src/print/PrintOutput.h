@@ -15,8 +15,11 @@ class QWidget;
 // its path asked once per run. A job that draws nothing prints nothing.
 class PrintOutput : public Surface {
 public:
-    // Null when there is no printer and the user cancels the file dialog.
-    static std::unique_ptr<PrintOutput> open(QWidget* parent, Dialogs& dialogs, const QPageSize& paper);
+    // Null when there is no printer and the user cancels the file dialog. Every
+    // page is shifted by the offset (mm right and down).
+    static std::unique_ptr<PrintOutput> open(QWidget* parent, Dialogs& dialogs, const QPageSize& paper, QPointF offsetMm);
+    // The same to a PDF file, without asking.
+    static std::unique_ptr<PrintOutput> toPdfFile(const QString& path, const QPageSize& paper, QPointF offsetMm);
     ~PrintOutput() override;
 
     Target& target() { return printTarget; }
@@ -28,12 +31,13 @@ public:
     QString pdfPath() const;
 
 private:
-    PrintOutput(std::unique_ptr<QPrinter> printer, bool toPdf);
+    PrintOutput(std::unique_ptr<QPrinter> printer, bool toPdf, const QPageSize& paper, QPointF offsetMm);
     void begin();
 
     std::unique_ptr<QPrinter> printer;
     QPainter painterOnPrinter;
     PainterTarget printTarget;
     bool toPdf;
+    QPointF offsetTwips;
     bool pageOpen = false;  // something is drawn on the current page
 };

@@ -1,9 +1,12 @@
 #include "print/PrintPanel.h"
 
+#include "layouts/PostcardLayout.h"
+#include "layouts/PrintRuns.h"
 #include "layouts/PrintValues.h"
 #include "mainwin/MainWindow.h"
 #include "print/PreviewCanvas.h"
 #include "print/PrintOutput.h"
+#include "store/DbError.h"
 #include "store/Parameters.h"
 #include "ui/Controls.h"
 #include "ui/DropDownCombo.h"
@@ -41,7 +44,17 @@ PrintPanel::PrintPanel(Database& database, Dialogs& dialogs, MainWindow& mainWin
     connectHandlers();
     setTabOrderAsLaidOut(this);
     repaintTimer->setInterval(500);
-    canvas.setPainting([this](Target& target) { paintPreview(target); });
+    // A preview that cannot be drawn says so once: the timer stops until the next choice.
+    canvas.setPainting([this](Target& target) {
+        guard.run([&] {
+            try {
+                paintPreview(target);
+            } catch (const DbError&) {
+                repaintTimer->stop();
+                throw;
+            }
+        });
+    });
 }
 
 void PrintPanel::buildControls()
@@ -178,56 +191,55 @@ void PrintPanel::stepBack()
 void PrintPanel::paintPreview(Target& target)
 {
     const auto type = printType();
-    if (isPostcard(type))
+    if (isPostcard(type)) {
         draw(target, postcardPreviewScale, *type);
-    else if (type == PrintType::Labels)
+        PrintContext c = context();
+        print3(target, postcardPreviewScale, c);
+    } else if (type == PrintType::Labels) {
         values.currentrow = 1;
+    }
 }
 
 void PrintPanel::printOne()
 {
-    const auto type = printType();
-    if (!type)
+    if (!printType())
         return;
-    if (!isPostcard(type)) {
-        runWordLabel->setText(u"single"_s);
-        if (type == PrintType::Labels)
-            values.currentrow = 1;
-    }
-    const auto output = PrintOutput::open(this, guard.dialogs(), isPostcard(type) ? postcardPaper : QPageSize(QPageSize::A4));
+    PrintContext c = context();
+    const auto output = openOutput();
     if (!output)
         return;
-    output->target().endJob();
+    printOneRecord(output->target(), c);
+    runWordLabel->setText(c.panel.runWord);
 }
 
 void PrintPanel::printAll()
 {
-    const auto type = printType();
-    if (!type)
+    if (!printType())
         return;
-    const auto output = PrintOutput::open(this, guard.dialogs(), isPostcard(type) ? postcardPaper : QPageSize(QPageSize::A4));
+    PrintContext c = context();
+    const auto output = openOutput();
     if (!output)
         return;
-    Target& printer = output->target();
-    if (isPostcard(type)) {
-        for (int row = 1; row <= recordCount(); ++row) {
-            runWordLabel->clear();
-            values.currentrow = row;
-            setdata();
-            printer.endJob();
-        }
+    printAllRecords(output->target(), c, [&] {
+        runWordLabel->setText(c.panel.runWord);
         setdata();
-        return;
-    }
-    runWordLabel->setText(u"all"_s);
-    if (type == PrintType::Labels) {
-        values.currentrow = 1;
-        const int perSheet = std::max(1, values.labelset[0] * values.labelset[1]);
-        for (int sheet = 0; sheet < (recordCount() + perSheet - 1) / perSheet; ++sheet)
-            printer.endJob();
-        return;
-    }
-    printer.endJob();
+    });
+    runWordLabel->setText(c.panel.runWord);
+}
+
+// The printer, or the PDF file asked for, for the paper of the print type.
+std::unique_ptr<PrintOutput> PrintPanel::openOutput()
+{
+    const QPageSize paper = isPostcard(printType()) ? postcardPaper : QPageSize(QPageSize::A4);
+    const PrintOffset offset = printOffset(db);
+    return PrintOutput::open(this, guard.dialogs(), paper, QPointF(offset.right, offset.down));
+}
+
+PrintContext PrintPanel::context()
+{
+    PanelChoice panel{printType().value_or(PrintType::OfficialPostcard), optionBox->currentIndex(), markBox->currentIndex(),
+                      fontBox->currentText(), runWordLabel->text()};
+    return {db, main.rows(), main.chosenGroup(), values, panel, [this] { stepForward(); }, [this] { stepBack(); }};
 }
 
 void PrintPanel::fillFonts(const QStringList& names)

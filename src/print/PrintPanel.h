@@ -1,13 +1,16 @@
 #pragma once
 
 #include "layouts/PostcardFace.h"
+#include "layouts/PrintContext.h"
 #include "ui/Boundary.h"
 
 #include <QWidget>
+#include <memory>
 
 class Database;
 class DropDownCombo;
 class MainWindow;
+class PrintOutput;
 class PreviewCanvas;
 class QLabel;
 class QPushButton;
@@ -54,6 +57,8 @@ private:
     void pause();
     void paintPreview(Target& target);
     int recordCount() const;
+    PrintContext context();
+    std::unique_ptr<PrintOutput> openOutput();
 
     Database& db;
     Boundary guard;

@@ -176,7 +176,7 @@ TEST(PrintOutput, WithoutAPrinterARunIsOnePdfPagePerJobOfThePapersSize)
     ScriptedDialogs dialogs;
     dialogs.chooseFileNext(dir.filePath(u"run"_s));
     {
-        const auto output = PrintOutput::open(nullptr, dialogs, QPageSize(QSizeF(100, 148), QPageSize::Millimeter));
+        const auto output = PrintOutput::open(nullptr, dialogs, QPageSize(QSizeF(100, 148), QPageSize::Millimeter), {});
         ASSERT_TRUE(output);
         Target& t = output->target();
         for (const QString& name : {u"山田"_s, u"鈴木"_s}) {

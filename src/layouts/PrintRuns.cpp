@@ -1,0 +1,53 @@
+#include "layouts/PrintRuns.h"
+
+#include "layouts/PostcardLayout.h"
+#include "layouts/PrintValues.h"
+#include "layouts/Target.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isPostcard(PrintType type)
+{
+    return type == PrintType::OfficialPostcard || type == PrintType::NewYearCard;
+}
+
+} // namespace
+
+void printAllRecords(Target& printer, PrintContext& context, const std::function<void()>& eachCard)
+{
+    const int records = int(context.rows.size());
+    if (isPostcard(context.panel.type)) {
+        for (int row = 1; row <= records; ++row) {
+            context.panel.runWord.clear();
+            context.values.currentrow = row;
+            eachCard();
+            print3(printer, 1, context);
+            printer.endJob();
+        }
+        eachCard();
+        return;
+    }
+    context.panel.runWord = u"all"_s;
+    if (context.panel.type == PrintType::Labels) {
+        context.values.currentrow = 1;
+        const int perSheet = std::max(1, context.values.labelset[0] * context.values.labelset[1]);
+        for (int sheet = 0; sheet < (records + perSheet - 1) / perSheet; ++sheet)
+            printer.endJob();
+        return;
+    }
+    printer.endJob();
+}
+
+void printOneRecord(Target& printer, PrintContext& context)
+{
+    if (isPostcard(context.panel.type)) {
+        print3(printer, 1, context);
+    } else {
+        context.panel.runWord = u"single"_s;
+        if (context.panel.type == PrintType::Labels)
+            context.values.currentrow = 1;
+    }
+    printer.endJob();
+}
