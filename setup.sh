@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
-          libsqlcipher-dev sqlcipher libicu-dev libgtest-dev fonts-ipafont fonts-ipaexfont)
+          libsqlcipher-dev sqlcipher libicu-dev libgtest-dev fonts-ipafont fonts-ipaexfont
+          poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

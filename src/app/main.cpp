@@ -1,17 +1,31 @@
 #include "app/App.h"
+#include "app/PrintCommand.h"
 #include "app/Startup.h"
 #include "mainwin/MainWindow.h"
 #include "ui/Dialogs.h"
 #include "ui/Japanese.h"
 
 #include <QApplication>
+#include <QTextStream>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            QTextStream(stdout) << usageText();
+            return 0;
+        }
+    }
+    const bool printCommand = argc > 1 && std::strcmp(argv[1], "print") == 0;
+    if (printCommand)
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, no window opened
     QApplication application(argc, argv);
     installJapanese(application);
-    MessageBoxDialogs dialogs;
+    if (printCommand)
+        return runPrintCommand(QCoreApplication::arguments().mid(1));
 
+    MessageBoxDialogs dialogs;
     const std::unique_ptr<Running> running = startRostera(QCoreApplication::applicationDirPath(), dialogs);
     if (!running)
         return 1;

@@ -29,10 +29,14 @@ void PainterTarget::setFontSize(double size)
 
 double PainterTarget::drawAtCursor(const QString& text)
 {
-    QPainter& p = surface.painter();
-    p.setFont(font);
-    p.setPen(Qt::black);
     const QFontMetricsF metrics(font);
+    if (text.trimmed().isEmpty())
+        return metrics.horizontalAdvance(text);  // spaces leave no ink: only the cursor moves
+    QPainter& p = surface.painter();
+    if (p.font() != font)
+        p.setFont(font);
+    if (p.pen() != QPen(Qt::black))
+        p.setPen(Qt::black);
     p.drawText(QPointF(x, y + metrics.ascent()), text);
     return metrics.horizontalAdvance(text);
 }

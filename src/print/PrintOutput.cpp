@@ -31,6 +31,7 @@ std::unique_ptr<PrintOutput> PrintOutput::toPdfFile(const QString& path, const Q
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
+    printer->setResolution(1440);  // one device unit per twip: the page's drawing needs no scaling
     return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(printer), true, paper, offsetMm));
 }
 

@@ -1,0 +1,104 @@
+#include "app/PrintCommand.h"
+
+#include "layouts/PrintContext.h"
+#include "layouts/PrintRuns.h"
+#include "layouts/PrintValues.h"
+#include "print/PrintOutput.h"
+#include "roster/Groups.h"
+#include "store/Database.h"
+#include "store/DbSettings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList types{u"postcard"_s, u"newyear"_s};
+const QStringList options{u"vertical"_s, u"label-mark"_s, u"label-nomark"_s};
+
+struct Failure {
+    int status;
+    QString message;
+};
+
+struct PrintRequest {
+    QString group, pdf;
+    PanelChoice panel;
+};
+
+PrintRequest parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption group(u"group"_s, QString(), u"NAME"_s);
+    const QCommandLineOption type(u"type"_s, QString(), u"TYPE"_s);
+    const QCommandLineOption option(u"option"_s, QString(), u"OPTION"_s, u"vertical"_s);
+    const QCommandLineOption font(u"font"_s, QString(), u"FAMILY"_s);
+    const QCommandLineOption pdf(u"pdf"_s, QString(), u"FILE"_s);
+    parser.addOptions({group, type, option, font, pdf});
+    if (!parser.parse(arguments))
+        throw Failure{2, parser.errorText()};
+    if (!parser.positionalArguments().isEmpty())
+        throw Failure{2, u"余分な引数があります: %1"_s.arg(parser.positionalArguments().join(u' '))};
+    for (const auto* required : {&group, &type, &pdf}) {
+        if (!parser.isSet(*required))
+            throw Failure{2, u"--%1 を指定してください。"_s.arg(required->names().first())};
+    }
+    const qsizetype typeIndex = types.indexOf(parser.value(type));
+    const qsizetype optionIndex = options.indexOf(parser.value(option));
+    if (typeIndex < 0)
+        throw Failure{2, u"--type は %1 のどれかです。"_s.arg(types.join(u", "_s))};
+    if (optionIndex < 0)
+        throw Failure{2, u"--option は %1 のどれかです。"_s.arg(options.join(u", "_s))};
+    PanelChoice panel{PrintType(typeIndex), int(optionIndex), 0, parser.value(font), QString()};
+    return {parser.value(group), parser.value(pdf), panel};
+}
+
+void print(const PrintRequest& request)
+{
+    Database db(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+    if (!groupNames(db).contains(request.group))
+        throw Failure{1, u"グループ「%1」はありません。"_s.arg(request.group)};
+    const std::vector<RosterRow> rows = loadRoster(db, request.group);
+    PrintValues values;
+    paramset(db, values);
+    setLabelDefaultsIfUnset(values);
+    PrintContext context{db, rows, request.group, values, request.panel};
+    const PrintOffset offset = printOffset(db);
+    const auto output = PrintOutput::toPdfFile(request.pdf, QPageSize(QSizeF(100, 148), QPageSize::Millimeter),
+                                               QPointF(offset.right, offset.down));
+    printAllRecords(output->target(), context, [] {});
+}
+
+} // namespace
+
+QString usageText()
+{
+    return u"使い方:\n"
+           u"  rostera                名簿の画面を開きます。\n"
+           u"  rostera print --group NAME --type postcard|newyear [--option vertical|label-mark|label-nomark]\n"
+           u"                [--font FAMILY] --pdf FILE\n"
+           u"      グループ NAME の全員のはがき（官製はがき postcard／年賀状 newyear）を、印刷画面の\n"
+           u"      全件印刷と同じ内容で PDF ファイル FILE に書き出します（1 枚 1 ページ、100×148 mm）。\n"
+           u"      --option: vertical 縦書き（一般、既定）、label-mark ラベル（〒あり）、label-nomark ラベル（〒なし）。\n"
+           u"      --font: 印刷に使うフォント（既定は明朝体）。印刷設定（敬称、差出人）と印刷位置の補正は保存済みの値を使います。\n"
+           u"      画面は開きません。成功で 0、引数の誤り・グループがない・データベースの誤りでは理由を表示して 0 以外で終わります。\n"
+           u"  rostera --help         この説明を表示します。\n"
+           u"環境変数 ROSTERA_DB（データベースファイル）と ROSTERA_DB_KEY（パスワード）も使えます。\n"_s;
+}
+
+int runPrintCommand(const QStringList& arguments)
+{
+    try {
+        print(parse(arguments));
+        return 0;
+    } catch (const Failure& f) {
+        QTextStream(stderr) << f.message << Qt::endl;
+        return f.status;
+    } catch (const DbError& e) {
+        QTextStream(stderr) << e.message() << Qt::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,86 @@
+#include "layouts/PrintValues.h"
+#include "support/TestDatabase.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CommandRun {
+    int status;
+    QString errors;
+};
+
+CommandRun rostera(const TestDatabase& t, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ROSTERA_DB"_s, t.path());
+    env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
+    env.remove(u"QT_QPA_PLATFORM"_s);  // the command needs no display of its own
+    process.setProcessEnvironment(env);
+    process.start(QString::fromUtf8(ROSTERA_PATH), QStringList{u"print"_s} + arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The pages of a PDF read back with poppler: page size and the words with their boxes (points).
+QString bboxOf(const QString& pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(PrintCommand, WritesOneCardPerMemberWhereTheLayoutPutsTheText)
+{
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    for (const auto& [surname, reading] : {std::pair{u"山田"_s, u"やまだ"_s}, {u"鈴木"_s, u"すずき"_s}, {u"田中"_s, u"たなか"_s}}) {
+        t.addMember(u"会員"_s, t.addRecord({{"姓", surname}, {"名", u"一"_s}, {"ふりがな", reading}, {"郵便番号", u"5300001"_s},
+                                            {"住所１", u"大阪府大阪市北区梅田3-1-3"_s}}));
+    }
+    setPrintOffset(t.db(), {0, 0});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"cards.pdf"_s);
+    const CommandRun run = rostera(t, {u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, pdf});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+
+    const QString box = bboxOf(pdf);
+    EXPECT_EQ(box.count(u"<page width=\"284.000000\" height=\"419.000000\">"_s), 3) << "three 100 × 148 mm cards";
+    // The first card is 鈴木's (ordered by reading); its address starts at x 5000, y 1400 twips: 250 pt, 70 pt.
+    static const QRegularExpression first(u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>大</word>"_s);
+    const auto m = first.match(box);
+    ASSERT_TRUE(m.hasMatch()) << box.left(2000).toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 250, 0.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), 70, 0.5);
+    EXPECT_LT(box.indexOf(u">鈴</word>"_s), box.indexOf(u">田</word>"_s));
+}
+
+TEST(PrintCommand, RefusesBadArgumentsAndUnknownGroupsWithAReason)
+{
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    QTemporaryDir dir;
+    const struct {
+        QStringList arguments;
+        QString reason;
+    } cases[] = {
+        {{u"--group"_s, u"無い"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, u"グループ「無い」はありません。"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"letter"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, u"--type"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s}, u"--pdf"_s},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = rostera(t, c.arguments);
+        EXPECT_NE(run.status, 0) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.errors.contains(c.reason)) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"a.pdf"_s)));
+}
+
+} // namespace
