@@ -1,10 +1,14 @@
 #include "print/PrintSettingsWindow.h"
 
+#include "layouts/Columns.h"
+#include "layouts/PostcardFace.h"
 #include "layouts/PrintValues.h"
+#include "print/PrintOutput.h"
 #include "roster/Fields.h"
 #include "store/Parameters.h"
 #include "store/Transaction.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -21,7 +25,7 @@ namespace {
 constexpr qreal labelPoints = 11.25;
 
 // The frames the two bold captions head: (left, top, right, bottom) in twips.
-constexpr int frames[2][4] = {{120, 240, 6240, 2400}, {120, 2760, 6240, 3480}};
+constexpr int frames[3][4] = {{120, 240, 6240, 2400}, {120, 2760, 6240, 3480}, {120, 4140, 6240, 4980}};
 
 // A blank field ("" or the stored " ") shows empty.
 QString shown(const QString& value)
@@ -36,7 +40,7 @@ PrintSettingsWindow::PrintSettingsWindow(Database& database, Dialogs& dialogs, P
 {
     setObjectName(u"Form9"_s);
     setWindowTitle(u"印刷設定"_s);
-    setFixedSize(twips(6375), twips(4095));
+    setFixedSize(twips(6375), twips(5100));
     buildControls();
     setTabOrderAsLaidOut(this);
     showValues();
@@ -68,8 +72,17 @@ void PrintSettingsWindow::buildControls()
                           u"住所２"_s, u"ＴＥＬ"_s, u"ＦＡＸ"_s, u"ふりがな"_s, u"備考１"_s, u"備考２"_s});
     saveButton = makeButton(this, {u"Command1"_s, u"設定"_s, {4200, 3600, 975, 375}});
     cancelButton = makeButton(this, {u"Command2"_s, u"キャンセル"_s, {5280, 3600, 975, 375}});
+    label(8, u"印刷位置の補正（mm）"_s, 4020, true);
+    label(9, u"右へ"_s, 4350);
+    offsetBoxes[0] = makeBox(this, {arrayName(u"Text1"_s, 4), {1920, 4320, 615, 270}});
+    makeLabel(this, {arrayName(u"Label1"_s, 10), u"下へ"_s, {2640, 4350, 495, 255}, labelPoints, false, Qt::AlignRight});
+    offsetBoxes[1] = makeBox(this, {arrayName(u"Text1"_s, 5), {3240, 4320, 615, 270}});
+    alignmentButton = makeButton(this, {u"Command3"_s, u"位置合わせ印刷"_s, {4200, 4260, 1935, 375}});
+    makeLabel(this, {arrayName(u"Label1"_s, 11), u"はがきへの印刷がずれる時は、ずれを打ち消す量を入れます（左・上へは負の数）。"_s,
+                     {240, 4680, 5895, 255}, 9, false});
     guard.onClicked(saveButton, [this] { save(); });
     guard.onClicked(cancelButton, [this] { close(); });
+    guard.onClicked(alignmentButton, [this] { printAlignmentPage(); });
 }
 
 void PrintSettingsWindow::showValues()
@@ -79,10 +92,44 @@ void PrintSettingsWindow::showValues()
     for (int i = 0; i < 4; ++i)
         showText(senderBoxes[i], shown(*senders[i]));
     sortKeyBox->setCurrentIndex(isBlank(values.sortkey) ? -1 : sortKeyBox->findText(values.sortkey));
+    const PrintOffset offset = printOffset(db);
+    offsetBoxes[0]->setText(QString::number(offset.right));
+    offsetBoxes[1]->setText(QString::number(offset.down));
+}
+
+// The offset as typed; none, after a message, when a box holds no number.
+std::optional<PrintOffset> PrintSettingsWindow::typedOffset()
+{
+    bool rightOk = false, downOk = false;
+    const PrintOffset offset{offsetBoxes[0]->text().toDouble(&rightOk), offsetBoxes[1]->text().toDouble(&downOk)};
+    if (rightOk && downOk)
+        return offset;
+    guard.dialogs().message(this, u"印刷位置の補正には、mm の数を入力してください。"_s);
+    return std::nullopt;
+}
+
+void PrintSettingsWindow::printAlignmentPage()
+{
+    const auto offset = typedOffset();
+    if (!offset)
+        return;
+    const auto output = PrintOutput::open(this, guard.dialogs(), QPageSize(QSizeF(100, 148), QPageSize::Millimeter),
+                                          QPointF(offset->right, offset->down));
+    if (!output)
+        return;
+    Target& page = output->target();
+    draw(page, 1, PrintType::OfficialPostcard);
+    QString digits = u"1234567"_s;
+    dispy(page, 14, 630, 1, digits, 0);
+    dispy(page, 11, 7730, 1, digits, 7);
+    page.endJob();
 }
 
 void PrintSettingsWindow::save()
 {
+    const auto offset = typedOffset();
+    if (!offset)
+        return;
     const std::pair<QString, QString> codes[] = {
         {u"敬称"_s, honorificBox->currentText()},   {u"差出郵便"_s, senderBoxes[0]->text()},
         {u"差出住１"_s, senderBoxes[1]->text()},    {u"差出住２"_s, senderBoxes[2]->text()},
@@ -91,6 +138,7 @@ void PrintSettingsWindow::save()
     Transaction tx(db);
     for (const auto& [code, value] : codes)
         replaceParameter(db, code, storedText(value));
+    setPrintOffset(db, *offset);
     tx.commit();
     paramset(db, values);
     close();

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -196,6 +197,58 @@ TEST(PrintOutput, WithoutAPrinterARunIsOnePdfPagePerJobOfThePapersSize)
         EXPECT_NEAR(page.height(), 148 / 25.4 * 72, 1);
     }
     EXPECT_EQ(dialogs.fileFilters, QStringList{u"PDFファイル(*.pdf)"_s});
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(PrintScreenTest, PrintAllMakesOneCardPerMemberAndPrintOneTheCardShown)
+{
+    start();
+    QWidget* frame = open();
+    dialogs.chooseFileNext(dir.filePath(u"all.pdf"_s));
+    click(frame, u"Command1"_s);
+    const QString all = pdfText(dir.filePath(u"all.pdf"_s));
+    EXPECT_EQ(all.count(u"<page "_s), 3);
+    EXPECT_EQ(values().currentrow, 3) << "the preview shows the last record";
+    EXPECT_EQ(frame->findChild<QLabel*>(u"Label6"_s)->text(), QString()) << "the run word of 全件印刷";
+
+    click(frame, u"Command6"_s);
+    dialogs.chooseFileNext(dir.filePath(u"one.pdf"_s));
+    click(frame, u"Command2"_s);
+    const QString one = pdfText(dir.filePath(u"one.pdf"_s));
+    EXPECT_EQ(one.count(u"<page "_s), 1);
+    EXPECT_TRUE(one.contains(u">い</word>"_s)) << "the second member's card";
+}
+
+TEST_F(PrintScreenTest, TheOffsetIsStoredWithTheSettingsAndMovesTheAlignmentPage)
+{
+    start();
+    QWidget* frame = open();
+    click(frame, u"Command4"_s);
+    QWidget* settings = window(u"Form9"_s);
+    EXPECT_EQ(settings->findChild<QLineEdit*>(u"Text1(4)"_s)->text(), u"3.05"_s) << "the default";
+    settings->findChild<QLineEdit*>(u"Text1(4)"_s)->setText(u"1"_s);
+    settings->findChild<QLineEdit*>(u"Text1(5)"_s)->setText(u"-2"_s);
+    dialogs.chooseFileNext(dir.filePath(u"align.pdf"_s));
+    click(settings, u"Command3"_s);
+    static const QRegularExpression first(u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\"[^>]*>1</word>"_s);
+    const auto m = first.match(pdfText(dir.filePath(u"align.pdf"_s)));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_NEAR(m.captured(1).toDouble(), 2430 / 20.0 + 72 / 25.4, 0.3) << "the first box's digit, 1 mm to the right";
+
+    settings->findChild<QLineEdit*>(u"Text1(5)"_s)->setText(u"下"_s);
+    click(settings, u"Command1"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"印刷位置の補正には、mm の数を入力してください。"_s);
+    EXPECT_EQ(readParameter(db(), u"印刷補正"_s), std::nullopt) << "nothing stored";
+    settings->findChild<QLineEdit*>(u"Text1(5)"_s)->setText(u"-2"_s);
+    click(settings, u"Command1"_s);
+    EXPECT_EQ(readParameter(db(), u"印刷補正"_s), u"1,-2"_s);
 }
 
 } // namespace
