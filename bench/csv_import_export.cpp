@@ -4,6 +4,7 @@
 // statements in one transaction. Export: the 10,000 records to a file.
 // Targets: import ≤ 2 s and ≤ 3 × the bare loop; export ≤ 1 s.
 
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "csv/CodePage.h"
 #include "csv/CsvExport.h"
@@ -47,15 +48,6 @@ void writeFile(const QString& path)
     f.write(bytes);
 }
 
-QWidget* window(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
-
 void click(QWidget* w, const QString& button)
 {
     w->findChild<QPushButton*>(button)->click();
@@ -69,10 +61,10 @@ double importThroughWindows(const QString& path)
     App app(store.release(), dialogs);
     app.mainWindow().show();
     click(&app.mainWindow(), u"Command6"_s);
-    click(window(u"Form3"_s), u"Command7"_s);
+    click(visibleWindow(u"Form3"_s), u"Command7"_s);
     dialogs.chooseFileNext(path);
-    click(window(u"Form7"_s), u"Command1"_s);
-    QWidget* settings = window(u"Form8"_s);
+    click(visibleWindow(u"Form7"_s), u"Command1"_s);
+    QWidget* settings = visibleWindow(u"Form8"_s);
     const int mapping[14] = {0, 1, 2, -1, 3, -1, -1, 4, 5, -1, 6, -1, -1, -1};
     for (int i = 0; i < 14; ++i)
         settings->findChild<QComboBox*>(u"Combo1(%1)"_s.arg(i))->setCurrentIndex(mapping[i]);
@@ -121,12 +113,6 @@ double exportAll(const QString& path)
     timer.start();
     exportCsv(store.db(), path, ExportMode::Entry, QString());
     return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // a candidate, then 決定, through the real windows; the target is one second
 // for both together. Each run starts from an empty group.
 
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "mainwin/MainWindow.h"
 #include "roster/Groups.h"
@@ -38,15 +39,6 @@ void fill(TestDatabase& t)
     tx.commit();
 }
 
-QWidget* window(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -67,7 +59,7 @@ int main(int argc, char* argv[])
         replaceGroupMembers(app.database(), u"新年会"_s, {});
         chooseGroup(main, u"新年会"_s);
         main.findChild<QPushButton*>(u"Command7"_s)->click();
-        QWidget* edit = window(u"Form6"_s);
+        QWidget* edit = visibleWindow(u"Form6"_s);
         auto* groups = edit->findChild<QComboBox*>(u"Combo1"_s);
         groups->setCurrentIndex(groups->count() - 1);
         emit groups->activated(groups->count() - 1);  // 全て: every record a candidate
@@ -83,11 +75,9 @@ int main(int argc, char* argv[])
         decide.push_back(timer.nsecsElapsed() / 1e6);
         deleteClosedWindows();
     }
-    std::sort(selectAll.begin(), selectAll.end());
-    std::sort(decide.begin(), decide.end());
     std::printf("members after 決定         %zu\n", main.rows().size());
-    std::printf("全て選択 (median, max)     %.0f ms, %.0f ms\n", selectAll[runs / 2], selectAll.back());
-    std::printf("決定 (median, max)         %.0f ms, %.0f ms\n", decide[runs / 2], decide.back());
-    std::printf("both (median)              %.0f ms\n", selectAll[runs / 2] + decide[runs / 2]);
+    std::printf("全て選択 (median, max)     %.0f ms, %.0f ms\n", median(selectAll), *std::max_element(selectAll.begin(), selectAll.end()));
+    std::printf("決定 (median, max)         %.0f ms, %.0f ms\n", median(decide), *std::max_element(decide.begin(), decide.end()));
+    std::printf("both (median)              %.0f ms\n", median(selectAll) + median(decide));
     return 0;
 }

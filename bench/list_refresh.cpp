@@ -2,6 +2,7 @@
 // mobile-mail row: the refresh through the real window against the bare list
 // query with its mail lookups, and the peak memory of the process.
 
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "store/Database.h"
 #include "ui/Japanese.h"
@@ -42,21 +43,6 @@ void fill(TestDatabase& t)
     tx.commit();
 }
 
-template <class F>
-double medianMs(F f)
-{
-    f();  // warm the page cache
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -73,8 +59,8 @@ int main(int argc, char* argv[])
     window.show();
     chooseGroup(window, u"会員"_s);
 
-    const double bare = medianMs([&] { loadRoster(app.database(), u"会員"_s); });
-    const double refresh = medianMs([&] {
+    const double bare = medianMs(runs, [&] { loadRoster(app.database(), u"会員"_s); });
+    const double refresh = medianMs(runs, [&] {
         window.refreshList();
         QCoreApplication::processEvents();
     });

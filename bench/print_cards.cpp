@@ -2,6 +2,7 @@
 // ≤ 1.5 s, ≤ 1 MB), and one preview paint of a card through the real canvas
 // (target: ≤ 10 ms).
 
+#include "BenchSupport.h"
 #include "layouts/PostcardFace.h"
 #include "layouts/PostcardLayout.h"
 #include "layouts/PrintContext.h"
@@ -39,12 +40,6 @@ void fill(TestDatabase& t)
     }
     tx.commit();
     t.db().exec("UPDATE パラメータ SET 値 = '様' WHERE コード = '敬称'");
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

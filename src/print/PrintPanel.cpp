@@ -202,37 +202,33 @@ void PrintPanel::paintPreview(Target& target)
 
 void PrintPanel::printOne()
 {
-    if (!printType())
-        return;
-    PrintContext c = context();
-    const auto output = openOutput();
-    if (!output)
-        return;
-    printOneRecord(output->target(), c);
-    runWordLabel->setText(c.panel.runWord);
+    runPrint([](Target& printer, PrintContext& c) { printOneRecord(printer, c); });
 }
 
 void PrintPanel::printAll()
 {
-    if (!printType())
-        return;
-    PrintContext c = context();
-    const auto output = openOutput();
-    if (!output)
-        return;
-    printAllRecords(output->target(), c, [&] {
-        runWordLabel->setText(c.panel.runWord);
-        setdata();
+    runPrint([this](Target& printer, PrintContext& c) {
+        printAllRecords(printer, c, [&] {
+            runWordLabel->setText(c.panel.runWord);
+            setdata();
+        });
     });
-    runWordLabel->setText(c.panel.runWord);
 }
 
-// The printer, or the PDF file asked for, for the paper of the print type.
-std::unique_ptr<PrintOutput> PrintPanel::openOutput()
+// A print run on the printer, or the PDF file asked for, on the paper of the
+// print type; the run word it leaves is the panel's.
+void PrintPanel::runPrint(const std::function<void(Target&, PrintContext&)>& run)
 {
+    if (!printType())
+        return;
     const QPageSize paper = isPostcard(printType()) ? postcardPaper : QPageSize(QPageSize::A4);
     const PrintOffset offset = printOffset(db);
-    return PrintOutput::open(this, guard.dialogs(), paper, QPointF(offset.right, offset.down));
+    const auto output = PrintOutput::open(this, guard.dialogs(), paper, QPointF(offset.right, offset.down));
+    if (!output)
+        return;
+    PrintContext c = context();
+    run(output->target(), c);
+    runWordLabel->setText(c.panel.runWord);
 }
 
 PrintContext PrintPanel::context()

@@ -5,12 +5,11 @@
 #include "ui/Boundary.h"
 
 #include <QWidget>
-#include <memory>
+#include <functional>
 
 class Database;
 class DropDownCombo;
 class MainWindow;
-class PrintOutput;
 class PreviewCanvas;
 class QLabel;
 class QPushButton;
@@ -58,7 +57,7 @@ private:
     void paintPreview(Target& target);
     int recordCount() const;
     PrintContext context();
-    std::unique_ptr<PrintOutput> openOutput();
+    void runPrint(const std::function<void(Target&, PrintContext&)>& run);
 
     Database& db;
     Boundary guard;

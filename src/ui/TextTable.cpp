@@ -67,8 +67,7 @@ QString currentText(const QTableView* view, int column)
     return current.isValid() ? current.siblingAtColumn(column).data().toString() : QString();
 }
 
-QTableView* makeTextTableView(QWidget* window, const QString& name, const Place& place, TextTableModel* model,
-                              const std::vector<int>& widthsTwips)
+QTableView* makeGridView(QWidget* window, const QString& name, const Place& place, QAbstractItemModel* model)
 {
     auto* view = new QTableView(window);
     view->setObjectName(name);
@@ -76,10 +75,17 @@ QTableView* makeTextTableView(QWidget* window, const QString& name, const Place&
     view->setModel(model);
     view->verticalHeader()->hide();
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setTabKeyNavigation(false);
     view->horizontalHeader()->setHighlightSections(false);
+    return view;
+}
+
+QTableView* makeTextTableView(QWidget* window, const QString& name, const Place& place, TextTableModel* model,
+                              const std::vector<int>& widthsTwips)
+{
+    QTableView* view = makeGridView(window, name, place, model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (size_t column = 0; column < widthsTwips.size(); ++column)
         view->setColumnWidth(int(column), twips(widthsTwips[column]));
     return view;

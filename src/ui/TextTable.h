@@ -31,6 +31,10 @@ private:
 // The text in a column of the view's current row; empty when no row is current.
 QString currentText(const QTableView* view, int column);
 
+// A read-only grid of a window, placed in twips: no row numbers, one cell or row
+// chosen at a time, and Tab leaving it for the next control.
+QTableView* makeGridView(QWidget* window, const QString& name, const Place& place, QAbstractItemModel* model);
+
 // A view of such a grid: columns of the given widths (twips), rows chosen whole, one at a time.
 QTableView* makeTextTableView(QWidget* window, const QString& name, const Place& place, TextTableModel* model,
                               const std::vector<int>& widthsTwips);
