@@ -29,21 +29,21 @@ QString arrayName(const QString& base, int k)
     return u"%1(%2)"_s.arg(base).arg(k);
 }
 
-QPushButton* makeButton(QWidget* window, const ButtonSpec& spec)
+QPushButton* makeButton(QWidget* window, const ButtonSpec& layout)
 {
-    auto* button = new QPushButton(spec.caption, window);
-    if (spec.points > 0)
-        button->setFont(gothicFont(spec.points, true));
-    return place(button, spec.name, spec.place);
+    auto* button = new QPushButton(layout.caption, window);
+    if (layout.points > 0)
+        button->setFont(gothicFont(layout.points, true));
+    return place(button, layout.name, layout.place);
 }
 
-QLabel* makeLabel(QWidget* window, const LabelSpec& spec)
+QLabel* makeLabel(QWidget* window, const LabelSpec& layout)
 {
-    auto* label = new QLabel(spec.caption, window);
-    if (spec.points > 0)
-        label->setFont(gothicFont(spec.points, spec.bold));
-    label->setAlignment(spec.alignment | Qt::AlignVCenter);
-    return place(label, spec.name, spec.place);
+    auto* label = new QLabel(layout.caption, window);
+    if (layout.points > 0)
+        label->setFont(gothicFont(layout.points, layout.bold));
+    label->setAlignment(layout.alignment | Qt::AlignVCenter);
+    return place(label, layout.name, layout.place);
 }
 
 QLabel* makeHiddenLabel(QWidget* window, const QString& name)
@@ -54,35 +54,35 @@ QLabel* makeHiddenLabel(QWidget* window, const QString& name)
     return label;
 }
 
-QLineEdit* makeBox(QWidget* window, const BoxSpec& spec)
+QLineEdit* makeBox(QWidget* window, const BoxSpec& layout)
 {
     auto* box = new QLineEdit(window);
-    if (spec.points > 0)
-        box->setFont(gothicFont(spec.points));
-    return place(box, spec.name, spec.place);
+    if (layout.points > 0)
+        box->setFont(gothicFont(layout.points));
+    return place(box, layout.name, layout.place);
 }
 
 namespace {
 
 template <class Combo>
-Combo* combo(QWidget* window, const ComboSpec& spec)
+Combo* combo(QWidget* window, const ComboSpec& layout)
 {
     auto* box = new Combo(window);
-    if (spec.points > 0)
-        box->setFont(gothicFont(spec.points, spec.bold));
-    return place(box, spec.name, spec.place);
+    if (layout.points > 0)
+        box->setFont(gothicFont(layout.points, layout.bold));
+    return place(box, layout.name, layout.place);
 }
 
 } // namespace
 
-QComboBox* makeCombo(QWidget* window, const ComboSpec& spec)
+QComboBox* makeCombo(QWidget* window, const ComboSpec& layout)
 {
-    return combo<QComboBox>(window, spec);
+    return combo<QComboBox>(window, layout);
 }
 
-DropDownCombo* makeDropDownCombo(QWidget* window, const ComboSpec& spec)
+DropDownCombo* makeDropDownCombo(QWidget* window, const ComboSpec& layout)
 {
-    return combo<DropDownCombo>(window, spec);
+    return combo<DropDownCombo>(window, layout);
 }
 
 QRadioButton* makeOption(QWidget* window, const QString& name, const Place& p, const QString& spokenName)

@@ -51,14 +51,14 @@ struct ComboSpec {
 };
 
 // Builders: the control is a child of the window, named and placed as specified.
-QPushButton* makeButton(QWidget* window, const ButtonSpec& spec);
-QLabel* makeLabel(QWidget* window, const LabelSpec& spec);
+QPushButton* makeButton(QWidget* window, const ButtonSpec& layout);
+QLabel* makeLabel(QWidget* window, const LabelSpec& layout);
 // A label that is never shown: it holds a state text that tests and other windows read.
 QLabel* makeHiddenLabel(QWidget* window, const QString& name);
-QLineEdit* makeBox(QWidget* window, const BoxSpec& spec);
-QComboBox* makeCombo(QWidget* window, const ComboSpec& spec);
+QLineEdit* makeBox(QWidget* window, const BoxSpec& layout);
+QComboBox* makeCombo(QWidget* window, const ComboSpec& layout);
 // A drop-down list that reports the opening of its list.
-DropDownCombo* makeDropDownCombo(QWidget* window, const ComboSpec& spec);
+DropDownCombo* makeDropDownCombo(QWidget* window, const ComboSpec& layout);
 // An option button without caption; the label beside it names it for screen readers.
 QRadioButton* makeOption(QWidget* window, const QString& name, const Place& place, const QString& spokenName);
 
