@@ -1,5 +1,7 @@
 #include "layouts/PrintRuns.h"
 
+#include "layouts/LabelLayout.h"
+#include "layouts/ListLayout.h"
 #include "layouts/PostcardLayout.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -32,11 +34,15 @@ void printAllRecords(Target& printer, PrintContext& context, const std::function
     context.panel.runWord = u"all"_s;
     if (context.panel.type == PrintType::Labels) {
         context.values.currentrow = 1;
-        const int perSheet = std::max(1, context.values.labelset[0] * context.values.labelset[1]);
-        for (int sheet = 0; sheet < (records + perSheet - 1) / perSheet; ++sheet)
+        const int perSheet = labelsPerSheet(context.values);
+        const int places = records + std::max(0, context.values.labelStart - 1);
+        for (int sheet = 0; sheet < (places + perSheet - 1) / perSheet; ++sheet) {
+            print2(printer, 1, context);
             printer.endJob();
+        }
         return;
     }
+    print9(printer, 1, context);
     printer.endJob();
 }
 
@@ -44,10 +50,13 @@ void printOneRecord(Target& printer, PrintContext& context)
 {
     if (isPostcard(context.panel.type)) {
         print3(printer, 1, context);
+    } else if (context.panel.type == PrintType::Labels) {
+        context.panel.runWord = u"single"_s;
+        context.values.currentrow = 1;
+        print2(printer, 1, context);
     } else {
         context.panel.runWord = u"single"_s;
-        if (context.panel.type == PrintType::Labels)
-            context.values.currentrow = 1;
+        print9(printer, 1, context);
     }
     printer.endJob();
 }

@@ -1,6 +1,9 @@
 #include "layouts/PrintValues.h"
 
+#include "store/Database.h"
 #include "store/Parameters.h"
+
+#include <cmath>
 
 #include <QStringList>
 
@@ -35,4 +38,25 @@ PrintOffset printOffset(Database& db)
 void setPrintOffset(Database& db, const PrintOffset& offset)
 {
     replaceParameter(db, u"印刷補正"_s, u"%1,%2"_s.arg(offset.right).arg(offset.down));
+}
+
+int labelValue(double entered)
+{
+    return int(std::nearbyint(entered));
+}
+
+bool loadLastLabelTemplate(Database& db, PrintValues& values)
+{
+    const auto name = readParameter(db, u"TEMP"_s);
+    if (!name)
+        return false;
+    const Rows rows = db.query("SELECT 予備１, 予備４ FROM 予備５ WHERE 予備２ = 'Label' AND 予備３ = ? ORDER BY 予備１", {*name});
+    for (const Row& row : rows) {
+        const int element = text(row[0]).toInt();
+        bool number = false;
+        const double value = text(row[1]).toDouble(&number);
+        if (element >= 0 && element < 8 && number)
+            values.labelset[size_t(element)] = labelValue(value);
+    }
+    return !rows.empty();
 }

@@ -11,6 +11,7 @@ struct PrintValues {
     QString sortkey;                 // the list's sort key; " " means none
     std::array<int, 8> labelset{};   // label sheet geometry a to h: across, down, left, top, width, height, gaps (mm)
     int currentrow = 0;              // the main list row (1-based) previewed or printed next
+    int labelStart = 1;              // the first label slot (1-based) used on the first sheet of a run
     bool fontstarted = false;        // TypeRoll started since the print screen opened
 };
 
@@ -28,3 +29,10 @@ void paramset(Database& db, PrintValues& values);
 
 // The label geometry 3, 6, 5, 7, 60, 30, 5, 15 when no width or height is set yet.
 void setLabelDefaultsIfUnset(PrintValues& values);
+
+// A label value as labelset holds it: the number rounded, a half to the even neighbour.
+int labelValue(double entered);
+
+// The label template used last (parameter TEMP), its values in labelset; false
+// when there is none or it has no rows.
+bool loadLastLabelTemplate(Database& db, PrintValues& values);

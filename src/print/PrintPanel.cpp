@@ -1,5 +1,7 @@
 #include "print/PrintPanel.h"
 
+#include "layouts/LabelLayout.h"
+#include "layouts/ListLayout.h"
 #include "layouts/PostcardLayout.h"
 #include "layouts/PrintRuns.h"
 #include "layouts/PrintValues.h"
@@ -22,6 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double postcardPreviewScale = 0.9;
+constexpr double a4PreviewScale = 0.425;
 constexpr int canvasLeft = 200, canvasTop = 100;
 
 const QPageSize postcardPaper(QSizeF(100, 148), QPageSize::Millimeter, u"はがき"_s, QPageSize::ExactMatch);
@@ -197,6 +200,11 @@ void PrintPanel::paintPreview(Target& target)
         print3(target, postcardPreviewScale, c);
     } else if (type == PrintType::Labels) {
         values.currentrow = 1;
+        PrintContext c = context();
+        print2(target, a4PreviewScale, c);
+    } else if (type == PrintType::List) {
+        PrintContext c = context();
+        print9(target, a4PreviewScale, c);
     }
 }
 

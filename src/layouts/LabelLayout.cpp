@@ -1,0 +1,115 @@
+#include "layouts/LabelLayout.h"
+
+#include "layouts/Addressee.h"
+#include "layouts/CharConvert.h"
+#include "layouts/PrintContext.h"
+#include "layouts/PrintValues.h"
+#include "layouts/Target.h"
+#include "store/Database.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double twipsPerMm = 57.143;
+constexpr int maxColumns = 11;
+
+bool isDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
+}
+
+void printAt(Target& t, double x, double dy, const QString& line)
+{
+    t.setCurrentX(x);
+    t.setCurrentY(t.currentY() + dy);
+    t.printLine(line);
+}
+
+// The record at currentrow is the partner of another member of the group.
+bool passedOver(const PrintContext& c, const QString& id)
+{
+    const auto flag = c.db.scalar("SELECT 名簿.配偶者フラグ FROM 名簿 INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID "
+                                  "WHERE リスト一覧.ID = ?",
+                                  {id.toLongLong()});
+    if (!flag || text(*flag).toLongLong() == 0)
+        return false;
+    return c.db.scalar("SELECT 名簿.配偶者 FROM 名簿 INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID "
+                       "WHERE リスト一覧.リスト名 = ? AND 名簿.配偶者 = ?",
+                       {c.group, id})
+        .has_value();
+}
+
+void drawLabel(Target& t, double scale, PrintContext& c, double x, double y, int width)
+{
+    t.setFontSize(10 * scale);
+    t.setCurrentX(x * scale);
+    t.setCurrentY(y * scale);
+    t.printLine((c.panel.postalMark == 0 ? u"〒"_s : QString()) + getpar(c, 0));
+    for (int line = 1; line <= 3; ++line) {
+        QString address = getpar(c, line);
+        sepa2(t, chkch(address, ConvertMode::FullWidth), std::round(x * scale), std::round(50 * scale), width);
+    }
+    t.setFontSize(12 * scale);
+    const HorizontalNames names = horizontalNames(getpar(c, 4), getpar(c, 6), c.values.honorific);
+    printAt(t, (x + 250) * scale, 200 * scale, names.addressee);
+    if (!names.partner.isEmpty())
+        printAt(t, (x + 250) * scale, 50 * scale, names.partner);
+}
+
+} // namespace
+
+int labelsPerSheet(const PrintValues& values)
+{
+    return std::max(1, values.labelset[0] * values.labelset[1]);
+}
+
+void sepa2(Target& target, const QString& text, double x, double dy, int width)
+{
+    if (text.isEmpty())
+        return;
+    QString rest = text;
+    const int l = std::max(1, width);
+    while (rest.size() > l) {
+        qsizetype p = 0;
+        while (p < l && !isDigit(rest[p]))
+            ++p;
+        if (p == 0)
+            p = l;  // a rest that starts with a digit is cut after l characters
+        printAt(target, x, dy, rest.left(p));
+        rest = rest.mid(p);
+    }
+    if (isDigit(rest.front()))
+        rest.prepend(QString(std::max<qsizetype>(0, l - rest.size()), u'\u3000'));
+    printAt(target, x, dy, rest);
+}
+
+void print2(Target& target, double scale, PrintContext& c)
+{
+    const auto& s = c.values.labelset;
+    const int across = std::clamp(s[0], 0, maxColumns);
+    const int width = int(std::floor((s[4] - 6) / 3.5));
+    if (!c.panel.fontName.isEmpty())
+        target.setFontName(c.panel.fontName);
+    int skip = c.values.currentrow == 1 ? std::max(0, c.values.labelStart - 1) : 0;
+    double rowy = twipsPerMm * s[3];
+    for (int r = 0; r < s[1]; ++r) {
+        if (r != 0)
+            rowy += twipsPerMm * (s[5] + s[7]);
+        for (int i = 0; i < across; ++i) {
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            while (c.values.currentrow <= int(c.rows.size())
+                   && passedOver(c, c.rows[size_t(c.values.currentrow - 1)].cells[RosterRow::Id]))
+                ++c.values.currentrow;
+            if (c.values.currentrow > int(c.rows.size()))
+                return;
+            drawLabel(target, scale, c, twipsPerMm * (s[2] + 0.5 + i * (s[4] + s[6])), rowy, width);
+            ++c.values.currentrow;
+        }
+    }
+}

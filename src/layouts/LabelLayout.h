@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Target;
+struct PrintContext;
+struct PrintValues;
+
+// print2: one sheet of labels from the record at currentrow on, advancing
+// currentrow past every record placed or passed over (a partner whose principal
+// is in the group is on the principal's label). The sheet grid comes from
+// labelset; on the first sheet of a run (currentrow 1) the slots before
+// labelStart stay empty. Positions and sizes times the scale.
+void print2(Target& target, double scale, PrintContext& context);
+
+// sepa2: an address as lines of at most width characters at x, each after dy
+// more space: broken before the first digit, else after width characters; a
+// last line that starts with a digit is right-aligned with full-width spaces.
+// Always ends, and never prints a text twice.
+void sepa2(Target& target, const QString& text, double x, double dy, int width);
+
+// The labels a sheet holds: a × b.
+int labelsPerSheet(const PrintValues& values);

@@ -1,0 +1,161 @@
+#include "layouts/ListLayout.h"
+
+#include "layouts/PrintContext.h"
+#include "layouts/PrintValues.h"
+#include "layouts/Target.h"
+#include "roster/Fields.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::string select =
+    "SELECT 名簿.姓, 名簿.名, 名簿.旧姓, 名簿.サークルネーム, 名簿.入学年度, 名簿.メール, 名簿.携帯電話, 名簿.携帯メール, "
+    "名簿.ふりがな, 名簿.郵便番号, 名簿.住所１, 名簿.住所２, 名簿.ＴＥＬ, 名簿.ＦＡＸ, 名簿.ID, 名簿.配偶者, 名簿.配偶者フラグ, "
+    "m1.アドレス, m2.アドレス FROM 名簿 INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID "
+    "LEFT JOIN メール AS m1 ON m1.ID = 名簿.メール LEFT JOIN メール AS m2 ON m2.ID = 名簿.携帯メール "
+    "WHERE リスト一覧.リスト名 = ? ";
+
+// The order each sort key of the print settings gives, before the reading.
+const char* orderColumn(const QString& key)
+{
+    static const std::pair<QString, const char*> keys[] = {
+        {u"旧姓"_s, "名簿.旧姓"},         {u"メール"_s, "m1.アドレス"},    {u"携帯電話"_s, "名簿.携帯電話"},
+        {u"携帯メール"_s, "m2.アドレス"}, {u"郵便番号"_s, "名簿.郵便番号"}, {u"住所１"_s, "名簿.住所１"},
+        {u"住所２"_s, "名簿.住所２"},     {u"ＴＥＬ"_s, "名簿.ＴＥＬ"},     {u"ＦＡＸ"_s, "名簿.ＦＡＸ"},
+        {u"備考１"_s, "名簿.入学年度"},   {u"備考２"_s, "名簿.サークルネーム"},
+    };
+    for (const auto& [name, column] : keys) {
+        if (key == name)
+            return column;
+    }
+    return nullptr;  // 名前, ふりがな, none or unknown: the reading alone
+}
+
+std::string listSql(const QString& sortKey)
+{
+    const char* column = orderColumn(sortKey);
+    return select + "ORDER BY " + (column ? std::string(column) + ", " : std::string()) + "名簿.ふりがな COLLATE JA";
+}
+
+struct Title {
+    int x;
+    const char16_t* text;
+};
+constexpr Title headingLine1[] = {{450, u"名前"}, {1850, u"（旧姓）"}, {2650, u"携帯電話"}, {4000, u"ｅメール"},
+                                  {6850, u"携帯メール"}, {9700, u"備考１"}, {10400, u"備考２"}};
+constexpr Title headingLine2[] = {{1450, u"郵便番号"}, {2475, u"住所"}, {8950, u"ＴＥＬ"}, {10200, u"ＦＡＸ"}};
+
+constexpr int pageBottom = 15200;
+
+// Cells of a line: each at its x; the last one ends the line.
+void printCells(Target& t, double scale, const std::vector<std::pair<int, QString>>& cells)
+{
+    for (size_t i = 0; i < cells.size(); ++i) {
+        t.setCurrentX(cells[i].first * scale);
+        if (i + 1 < cells.size())
+            t.printText(cells[i].second);
+        else
+            t.printLine(cells[i].second);
+    }
+}
+
+template <size_t N>
+void printTitles(Target& t, double scale, double y, const Title (&titles)[N])
+{
+    t.setCurrentY(y);
+    std::vector<std::pair<int, QString>> cells;
+    for (const Title& title : titles)
+        cells.emplace_back(title.x, QString::fromUtf16(title.text));
+    printCells(t, scale, cells);
+}
+
+void rule(Target& t, double scale, double y, double thickness)
+{
+    t.rectangle(350 * scale, y, 11550 * scale, y + thickness * scale, qRgb(0, 0, 0), true);
+}
+
+// The heading; returns the height where the first entry starts.
+double heading(Target& t, double scale)
+{
+    t.setFontSize(10 * scale);
+    printTitles(t, scale, 800 * scale, headingLine1);
+    printTitles(t, scale, 1050 * scale, headingLine2);
+    rule(t, scale, 1300 * scale, 25);
+    return 1400 * scale;
+}
+
+QString cell(const Row& r, int column)
+{
+    return text(r[column]);
+}
+
+std::optional<Row> findInGroup(const PrintContext& c, const char* condition, const QVariant& value)
+{
+    Rows rows = c.db.query(select + condition, {c.group, value});
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+} // namespace
+
+void print1(Target& t, const Row& r, double scale)
+{
+    using namespace ListColumn;
+    QString name = cell(r, Surname);
+    if (r[GivenName])
+        name += u'\u3000' + *r[GivenName];
+    const QString former = isBlank(r[FormerName]) || r[FormerName]->isEmpty() ? QString() : u'(' + *r[FormerName] + u')';
+    printCells(t, scale, {{9700, cell(r, EntryYear)}, {450, name}, {1850, former}, {10400, cell(r, CircleName)},
+                          {2650, cell(r, Mobile)}, {4000, cell(r, MailAddress)}, {6850, cell(r, MobileMailAddress)}});
+}
+
+void print5(Target& t, const Row& r, double scale, bool postalMark)
+{
+    using namespace ListColumn;
+    const QString zip = r[Zip] ? (postalMark ? u"〒"_s : QString()) + *r[Zip] : QString();
+    QString address = cell(r, Address1);
+    if (r[Address2])
+        address += u'\u3000' + *r[Address2];
+    printCells(t, scale, {{1450, zip}, {2475, address}, {8950, cell(r, Tel)}, {10200, cell(r, Fax)}});
+}
+
+void print9(Target& t, double scale, PrintContext& c)
+{
+    using namespace ListColumn;
+    if (!c.panel.fontName.isEmpty())
+        t.setFontName(c.panel.fontName);
+    const bool postalMark = c.panel.postalMark == 0;
+    double y = heading(t, scale);
+    for (const Row& record : c.db.query(listSql(c.values.sortkey), {c.group})) {
+        t.setCurrentY(y);
+        bool entry = true;
+        if (const auto partnerId = idOf(record[Partner])) {
+            print1(t, record, scale);
+            if (const auto partner = findInGroup(c, "AND 名簿.ID = ?", *partnerId)) {
+                y += 250 * scale;
+                t.setCurrentY(y);
+                print1(t, *partner, scale);
+            }
+        } else if (cell(record, PartnerFlag).toLongLong() != 0 && findInGroup(c, "AND 名簿.配偶者 = ?", cell(record, Id))) {
+            entry = false;  // printed in its principal's entry
+        } else {
+            print1(t, record, scale);
+        }
+        if (entry) {
+            y += 250 * scale;
+            t.setCurrentY(y);
+            print5(t, record, scale, postalMark);
+            y += 250 * scale;
+            rule(t, scale, y, 15);
+            y += 100 * scale;
+        }
+        if (y > pageBottom * scale) {
+            if (scale != 1 || c.panel.runWord == u"single"_s)
+                return;
+            t.newPage();
+            y = heading(t, scale);
+        }
+    }
+}
