@@ -1,5 +1,6 @@
 #include "app/PrintCommand.h"
 
+#include "layouts/LabelLayout.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintRuns.h"
 #include "layouts/PrintValues.h"
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList types{u"postcard"_s, u"newyear"_s};
+const QStringList types{u"postcard"_s, u"newyear"_s, u"label"_s, u"list"_s};
 const QStringList options{u"vertical"_s, u"label-mark"_s, u"label-nomark"_s};
 
 struct Failure {
@@ -27,6 +28,7 @@ struct Failure {
 struct PrintRequest {
     QString group, pdf;
     PanelChoice panel;
+    int start = 1;
 };
 
 PrintRequest parse(const QStringList& arguments)
@@ -37,7 +39,8 @@ PrintRequest parse(const QStringList& arguments)
     const QCommandLineOption option(u"option"_s, QString(), u"OPTION"_s, u"vertical"_s);
     const QCommandLineOption font(u"font"_s, QString(), u"FAMILY"_s);
     const QCommandLineOption pdf(u"pdf"_s, QString(), u"FILE"_s);
-    parser.addOptions({group, type, option, font, pdf});
+    const QCommandLineOption start(u"start"_s, QString(), u"N"_s, u"1"_s);
+    parser.addOptions({group, type, option, font, pdf, start});
     if (!parser.parse(arguments))
         throw Failure{2, parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
@@ -52,8 +55,17 @@ PrintRequest parse(const QStringList& arguments)
         throw Failure{2, u"--type は %1 のどれかです。"_s.arg(types.join(u", "_s))};
     if (optionIndex < 0)
         throw Failure{2, u"--option は %1 のどれかです。"_s.arg(options.join(u", "_s))};
-    PanelChoice panel{PrintType(typeIndex), int(optionIndex), 0, parser.value(font), QString()};
-    return {parser.value(group), parser.value(pdf), panel};
+    const auto type_ = PrintType(typeIndex);
+    const bool sheet = type_ == PrintType::Labels || type_ == PrintType::List;
+    if (sheet && optionIndex == 0 && parser.isSet(option))
+        throw Failure{2, u"ラベルと一覧表の --option は label-mark か label-nomark です。"_s};
+    bool startOk = false;
+    const int startSlot = parser.value(start).toInt(&startOk);
+    if (!startOk || startSlot < 1)
+        throw Failure{2, u"--start は 1 以上の数です。"_s};
+    // Postcards take the option as their print option; labels and lists as their postal mark (〒 unless label-nomark).
+    PanelChoice panel{type_, sheet ? 0 : int(optionIndex), optionIndex == 2 ? 1 : 0, parser.value(font), QString()};
+    return {parser.value(group), parser.value(pdf), panel, startSlot};
 }
 
 void print(const PrintRequest& request)
@@ -65,10 +77,15 @@ void print(const PrintRequest& request)
     PrintValues values;
     paramset(db, values);
     setLabelDefaultsIfUnset(values);
+    loadLastLabelTemplate(db, values);
+    if (request.start > labelsPerSheet(values))
+        throw Failure{2, u"--start は 1 から %1 までです。"_s.arg(labelsPerSheet(values))};
+    values.labelStart = request.start;
     PrintContext context{db, rows, request.group, values, request.panel};
     const PrintOffset offset = printOffset(db);
-    const auto output = PrintOutput::toPdfFile(request.pdf, QPageSize(QSizeF(100, 148), QPageSize::Millimeter),
-                                               QPointF(offset.right, offset.down));
+    const bool postcard = request.panel.type == PrintType::OfficialPostcard || request.panel.type == PrintType::NewYearCard;
+    const QPageSize paper = postcard ? QPageSize(QSizeF(100, 148), QPageSize::Millimeter) : QPageSize(QPageSize::A4);
+    const auto output = PrintOutput::toPdfFile(request.pdf, paper, QPointF(offset.right, offset.down));
     printAllRecords(output->target(), context, [] {});
 }
 
@@ -78,11 +95,15 @@ QString usageText()
 {
     return u"使い方:\n"
            u"  rostera                名簿の画面を開きます。\n"
-           u"  rostera print --group NAME --type postcard|newyear [--option vertical|label-mark|label-nomark]\n"
-           u"                [--font FAMILY] --pdf FILE\n"
-           u"      グループ NAME の全員のはがき（官製はがき postcard／年賀状 newyear）を、印刷画面の\n"
-           u"      全件印刷と同じ内容で PDF ファイル FILE に書き出します（1 枚 1 ページ、100×148 mm）。\n"
-           u"      --option: vertical 縦書き（一般、既定）、label-mark ラベル（〒あり）、label-nomark ラベル（〒なし）。\n"
+           u"  rostera print --group NAME --type postcard|newyear|label|list [--option vertical|label-mark|label-nomark]\n"
+           u"                [--start N] [--font FAMILY] --pdf FILE\n"
+           u"      グループ NAME の全員の分を、印刷画面の全件印刷と同じ内容で PDF ファイル FILE に書き出します。\n"
+           u"      postcard 官製はがき、newyear 年賀状（1 枚 1 ページ、100×148 mm）、label ラベル（1 シート 1 ページ、A4）、\n"
+           u"      list 一覧表（A4）。\n"
+           u"      --option: はがきでは vertical 縦書き（一般、既定）、label-mark ラベル（〒あり）、label-nomark ラベル（〒なし）。\n"
+           u"      ラベルと一覧表では label-mark（〒あり、既定）か label-nomark（〒なし）。\n"
+           u"      --start: ラベルの 1 枚目で使い始める位置（既定 1）。ラベルの寸法は最後に保存したテンプレート（なければ既定値）、\n"
+           u"      一覧表の並び順は印刷設定のソートキーを使います。\n"
            u"      --font: 印刷に使うフォント（既定は明朝体）。印刷設定（敬称、差出人）と印刷位置の補正は保存済みの値を使います。\n"
            u"      画面は開きません。成功で 0、引数の誤り・グループがない・データベースの誤りでは理由を表示して 0 以外で終わります。\n"
            u"  rostera --help         この説明を表示します。\n"

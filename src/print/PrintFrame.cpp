@@ -2,6 +2,7 @@
 
 #include "layouts/PrintValues.h"
 #include "mainwin/MainWindow.h"
+#include "print/LabelSettingsWindow.h"
 #include "print/PreviewCanvas.h"
 #include "print/PrintPanel.h"
 #include "print/PrintSettingsWindow.h"
@@ -45,6 +46,8 @@ PrintFrame::PrintFrame(Database& database, Dialogs& dialogs, MainWindow& mainWin
     addChild(area, canvas, 0, 0);
     addChild(area, controls, 5500, 0);
     connect(controls, &PrintPanel::settingsRequested, this, [this] { openSettings(); });
+    connect(controls, &PrintPanel::labelSettingsRequested, this,
+            [this] { showAt(this, new LabelSettingsWindow(db, guard.dialogs(), values), pos()); });
     connect(controls, &PrintPanel::closeRequested, this, &QWidget::close);
     fontTimer->setInterval(1000);
     guard.onTimeout(fontTimer, [this] { fontListTick(); });

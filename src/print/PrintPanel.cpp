@@ -164,6 +164,8 @@ void PrintPanel::chooseType()
     backButton->setEnabled(postcard);
     scaleLabel->setText(postcard ? u"はがきサイズ\u300090%"_s : u"Ａ４サイズ\u300045%"_s);
     setdata();
+    if (printType() == PrintType::Labels)
+        emit labelSettingsRequested();
 }
 
 void PrintPanel::choosePostcardOption()

@@ -44,8 +44,9 @@ public:
     QString runWord() const;
 
 signals:
-    // 印刷設定 and 閉じる, which the print frame carries out.
+    // 印刷設定, ラベル chosen (the label settings) and 閉じる, which the print frame carries out.
     void settingsRequested();
+    void labelSettingsRequested();
     void closeRequested();
 
 private:
