@@ -1,6 +1,6 @@
-// Postcards for a group of 1,000 members: `rostera print` into a PDF (targets:
-// ≤ 1.5 s, ≤ 1 MB), and one preview paint of a card through the real canvas
-// (target: ≤ 10 ms).
+// A group of 1,000 members through `rostera print` into a PDF: postcards
+// (targets ≤ 1.5 s, ≤ 1 MB), label sheets and the list (each ≤ 1 s); and one
+// preview paint of a card through the real canvas (target ≤ 10 ms).
 
 #include "BenchSupport.h"
 #include "layouts/PostcardFace.h"
@@ -54,19 +54,23 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"cards.pdf"_s);
 
-    std::vector<double> runs;
-    for (int run = 0; run < 3; ++run) {
-        QProcess rostera;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"ROSTERA_DB"_s, store.path());
-        env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
-        rostera.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        rostera.start(QString::fromUtf8(ROSTERA_PATH),
-                      {u"print"_s, u"--group"_s, u"年賀"_s, u"--type"_s, u"newyear"_s, u"--pdf"_s, pdf});
-        rostera.waitForFinished(120000);
-        runs.push_back(timer.nsecsElapsed() / 1e6);
+    for (const QString& type : {u"newyear"_s, u"label"_s, u"list"_s}) {
+        std::vector<double> runs;
+        for (int run = 0; run < 3; ++run) {
+            QProcess rostera;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(u"ROSTERA_DB"_s, store.path());
+            env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
+            rostera.setProcessEnvironment(env);
+            QElapsedTimer timer;
+            timer.start();
+            rostera.start(QString::fromUtf8(ROSTERA_PATH),
+                          {u"print"_s, u"--group"_s, u"年賀"_s, u"--type"_s, type, u"--pdf"_s, pdf});
+            rostera.waitForFinished(120000);
+            runs.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("rostera print --type %-8s %d members (median of 3)  %.0f ms, PDF %.0f kB\n", qPrintable(type), members,
+                    median(runs), QFileInfo(pdf).size() / 1024.0);
     }
 
     const std::vector<RosterRow> rows = loadRoster(store.db(), u"年賀"_s);
@@ -87,8 +91,6 @@ int main(int argc, char* argv[])
         canvas.grab();
         paints.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::printf("rostera print, %d cards (median of 3)  %.0f ms\n", members, median(runs));
-    std::printf("PDF size                             %.0f kB\n", QFileInfo(pdf).size() / 1024.0);
     std::printf("one preview paint (median of 21)     %.2f ms\n", median(paints));
     return 0;
 }

@@ -83,4 +83,38 @@ TEST(PrintCommand, RefusesBadArgumentsAndUnknownGroupsWithAReason)
     EXPECT_FALSE(QFile::exists(dir.filePath(u"a.pdf"_s)));
 }
 
+TEST(PrintCommand, LabelsAndListsOnA4PagesWithTheStartPosition)
+{
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    for (int i = 0; i < 25; ++i) {
+        t.addMember(u"会員"_s, t.addRecord({{"姓", u"会員"_s}, {"名", QString::number(i)}, {"ふりがな", u"か%1"_s.arg(i, 2, 10, QChar(u'0'))},
+                                            {"郵便番号", u"100-0001"_s}, {"住所１", u"東京都"_s}}));
+    }
+    setPrintOffset(t.db(), {0, 0});
+    QTemporaryDir dir;
+    const QString a4 = u"<page width=\"595.000000\" height=\"842.000000\">"_s;
+    const struct {
+        QStringList arguments;
+        int pages;
+        double firstX, firstY;  // the first glyph, points
+    } cases[] = {
+        {{u"--type"_s, u"label"_s}, 2, 57.143 * 5.5 / 20, 57.143 * 7 / 20},
+        {{u"--type"_s, u"label"_s, u"--start"_s, u"17"_s, u"--option"_s, u"label-nomark"_s}, 3, 57.143 * 70.5 / 20, 57.143 * 232 / 20},
+        {{u"--type"_s, u"list"_s}, 2, 450 / 20.0, 800 / 20.0},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = dir.filePath(u"out.pdf"_s);
+        const CommandRun run = rostera(t, QStringList{u"--group"_s, u"会員"_s, u"--pdf"_s, pdf} + c.arguments);
+        ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+        const QString box = bboxOf(pdf);
+        EXPECT_EQ(box.count(a4), c.pages) << c.arguments.join(u' ').toStdString();
+        static const QRegularExpression word(u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\""_s);
+        const auto m = word.match(box);
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_NEAR(m.captured(1).toDouble(), c.firstX, 0.5) << c.arguments.join(u' ').toStdString();
+        EXPECT_NEAR(m.captured(2).toDouble(), c.firstY, 1.5) << c.arguments.join(u' ').toStdString();
+    }
+}
+
 } // namespace

@@ -251,4 +251,98 @@ TEST_F(PrintScreenTest, TheOffsetIsStoredWithTheSettingsAndMovesTheAlignmentPage
     EXPECT_EQ(readParameter(db(), u"印刷補正"_s), u"1,-2"_s);
 }
 
+class LabelSettingsTest : public PrintScreenTest {
+protected:
+    QWidget* openLabelSettings(QWidget* frame)
+    {
+        auto* type = frame->findChild<QComboBox*>(u"Combo2"_s);
+        type->setCurrentIndex(2);
+        emit type->activated(2);
+        return window(u"Form13"_s);
+    }
+    static void setBoxes(QWidget* w, const QStringList& texts)
+    {
+        for (int i = 0; i < texts.size(); ++i)
+            w->findChild<QLineEdit*>(u"Text1(%1)"_s.arg(i))->setText(texts[i]);
+    }
+    QStringList templateRows(const QString& name)
+    {
+        QStringList rows;
+        for (const Row& row : db().query("SELECT 予備１, 予備４ FROM 予備５ WHERE 予備２ = 'Label' AND 予備３ = ? ORDER BY 予備１", {name}))
+            rows << text(row[0]) + u'=' + text(row[1]);
+        return rows;
+    }
+};
+
+TEST_F(LabelSettingsTest, SavesTemplatesRoundsHalvesToEvenAndOffersTheLastOneAgain)
+{
+    start();
+    QWidget* frame = open();
+    QWidget* w = openLabelSettings(frame);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), u"ラベル設定"_s);
+    EXPECT_FALSE(frame->isEnabled());
+    EXPECT_EQ(w->findChild<QLabel*>(u"Label3"_s)->text(), u"18"_s);
+    setBoxes(w, {u"2"_s, u"5.5"_s, u"4.5"_s, u"7"_s, u"86.4"_s, u"50"_s, u"0"_s, u"0"_s});
+    EXPECT_EQ(w->findChild<QLabel*>(u"Label3"_s)->text(), u"12"_s) << "2 × 6";
+    w->findChild<QComboBox*>(u"Combo1"_s)->setCurrentText(u"A4 12面 'x'"_s);
+    click(w, u"Command1"_s);
+    EXPECT_EQ(values().labelset, (std::array<int, 8>{2, 6, 4, 7, 86, 50, 0, 0}));
+    EXPECT_EQ(templateRows(u"A4 12面 'x'"_s), (QStringList{u"0=2"_s, u"1=5.5"_s, u"2=4.5"_s, u"3=7"_s, u"4=86.4"_s,
+                                                          u"5=50"_s, u"6=0"_s, u"7=0"_s}));
+    EXPECT_EQ(readParameter(db(), u"TEMP"_s), u"A4 12面 'x'"_s);
+    deleteClosedWindows();
+    EXPECT_TRUE(frame->isEnabled());
+
+    values().labelset = {3, 6, 5, 7, 60, 30, 5, 15};
+    w = openLabelSettings(frame);
+    EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1(4)"_s)->text(), u"86.4"_s) << "the last template is offered";
+    setBoxes(w, {u"3"_s});
+    click(w, u"Command1"_s);
+    EXPECT_EQ(templateRows(u"A4 12面 'x'"_s).size(), 8) << "updated in place";
+    EXPECT_EQ(templateRows(u"A4 12面 'x'"_s)[0], u"0=3"_s);
+    deleteClosedWindows();
+
+    w = openLabelSettings(frame);
+    w->findChild<QComboBox*>(u"Combo1"_s)->setCurrentText(QString());
+    click(w, u"Command1"_s);
+    EXPECT_EQ(templateRows(QString()).size(), 8) << "an empty name is a name";
+    EXPECT_EQ(readParameter(db(), u"TEMP"_s), QString());
+}
+
+TEST_F(LabelSettingsTest, EveryBoxIsCheckedBeforeAnythingIsTaken)
+{
+    start();
+    QWidget* frame = open();
+    QWidget* w = openLabelSettings(frame);
+    const auto before = values().labelset;
+    const QStringList sound{u"4"_s, u"8"_s, u"6"_s, u"7"_s, u"60"_s, u"30"_s, u"5"_s, u"15"_s, u"1"_s};
+    const struct {
+        int box;
+        QString value, message;
+    } cases[] = {
+        {3, u"x"_s, u"入力が数字でない項目があります。"_s},
+        {0, u"12"_s, u"「横ラベル数 (a)」は 1 から 11 までの数にしてください。"_s},
+        {4, u"9"_s, u"「ラベルサイズ横 (e)」は 9.5 から 500 までの数にしてください。"_s},
+        {8, u"33"_s, u"「開始位置」は 1 から 32 までの数にしてください。"_s},
+    };
+    for (const auto& c : cases) {
+        QStringList boxes = sound;
+        boxes[c.box] = c.value;
+        setBoxes(w, boxes);
+        click(w, u"Command1"_s);
+        EXPECT_EQ(dialogs.shown.last(), c.message);
+        EXPECT_EQ(values().labelset, before) << "nothing taken";
+        EXPECT_EQ(window(u"Form13"_s), w);
+    }
+    EXPECT_EQ(readParameter(db(), u"TEMP"_s), std::nullopt);
+
+    setBoxes(w, {u"3"_s, u"6"_s, u"5"_s, u"7"_s, u"60"_s, u"30"_s, u"5"_s, u"15"_s, u"4"_s});
+    click(w, u"Command1"_s);
+    EXPECT_EQ(values().labelStart, 4);
+    deleteClosedWindows();
+    w = openLabelSettings(frame);
+    EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1(8)"_s)->text(), u"1"_s) << "the start is 1 at each opening";
+}
+
 } // namespace

@@ -1,0 +1,168 @@
+#include "layouts/LabelLayout.h"
+#include "layouts/ListLayout.h"
+#include "layouts/PrintContext.h"
+#include "layouts/PrintValues.h"
+#include "layouts/RecordingTarget.h"
+#include "support/TestDatabase.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "x,y size text" of every printed line or text.
+QStringList texts(const RecordingTarget& target)
+{
+    static const QRegularExpression line(u"^(?:line|text) (\\S+) \\S* (\\S+) (.*)$"_s);
+    QStringList printed;
+    for (const QString& call : target.calls) {
+        if (const auto m = line.match(call); m.hasMatch())
+            printed << m.captured(1) + u' ' + m.captured(2) + u' ' + m.captured(3);
+    }
+    return printed;
+}
+
+QString x(double mm)
+{
+    return QString::number(57.143 * mm, 'g', 10);
+}
+
+class SheetLayoutTest : public testing::Test {
+protected:
+    // 会員: 青木 (partner 青木 花 in the group), 石井 (partner in another group only), 上田, and 宇野 whose principal is elsewhere.
+    void SetUp() override
+    {
+        const qint64 hana = t.addRecord({{"姓", u"青木"_s}, {"名", u"花"_s}, {"ふりがな", u"あおきはな"_s}, {"配偶者フラグ", 1},
+                                         {"携帯電話", u"090"_s}, {"入学年度", u"1999"_s}});
+        const qint64 aoki = t.addRecord({{"姓", u"青木"_s}, {"名", u"一"_s}, {"ふりがな", u"あおきはじめ"_s}, {"郵便番号", u"1000001"_s},
+                                         {"住所１", u"東京都千代田区千代田1-1"_s}, {"旧姓", u" "_s}, {"入学年度", u"2001"_s},
+                                         {"配偶者", QString::number(hana)}});
+        const qint64 elsewhere = t.addRecord({{"姓", u"石井"_s}, {"名", u"次"_s}, {"配偶者フラグ", 1}});
+        const qint64 ishii = t.addRecord({{"姓", u"石井"_s}, {"名", u"三"_s}, {"ふりがな", u"いしい"_s}, {"入学年度", u"1999"_s},
+                                          {"配偶者", QString::number(elsewhere)}});
+        const qint64 ueda = t.addRecord({{"姓", u"上田"_s}, {"名", u"四"_s}, {"ふりがな", u"うえだ"_s}, {"旧姓", u"森"_s}});
+        const qint64 principal = t.addRecord({{"姓", u"宇野"_s}, {"名", u"主"_s}});
+        const qint64 uno = t.addRecord({{"姓", u"宇野"_s}, {"名", u"五"_s}, {"ふりがな", u"うの"_s}, {"配偶者フラグ", 1}});
+        t.db().exec("UPDATE 名簿 SET 配偶者 = ? WHERE ID = ?", {QString::number(uno), principal});
+        for (qint64 id : {hana, aoki, ishii, ueda, uno})
+            t.addMember(u"会員"_s, id);
+        t.addMember(u"他"_s, elsewhere);
+        t.addMember(u"他"_s, principal);
+        rows = loadRoster(t.db(), u"会員"_s);  // 青木 花, 青木 一, 石井 三, 上田, 宇野 五 by reading
+        values.honorific = u"様"_s;
+        values.sortkey = u" "_s;
+        setLabelDefaultsIfUnset(values);
+        values.currentrow = 1;
+    }
+    PrintContext context(PrintType type, int mark = 0, const QString& runWord = {})
+    {
+        return {t.db(), rows, u"会員"_s, values, PanelChoice{type, 0, mark, QString(), runWord}};
+    }
+
+    TestDatabase t;
+    std::vector<RosterRow> rows;
+    PrintValues values;
+};
+
+TEST_F(SheetLayoutTest, LabelsFillTheGridAndAPartnerInTheGroupTakesNoSlot)
+{
+    RecordingTarget target;
+    PrintContext c = context(PrintType::Labels);
+    print2(target, 1, c);
+    const QStringList printed = texts(target);
+    EXPECT_EQ(printed[0], x(5.5) + u","_s + x(7) + u" 10 〒1000001"_s) << "青木 一 first: 青木 花 is on his label";
+    EXPECT_EQ(printed[1], u"314,650.001 10 東京都千代田区千代田１－１"_s) << "full width, x in whole twips, 50 below";
+    EXPECT_EQ(printed[2], u"564.2865,1050.001 12 青木　一 様"_s);
+    EXPECT_EQ(printed[3], u"564.2865,1340.001 12  \u3000\u3000花 様"_s) << "the partner line under the name";
+    EXPECT_TRUE(printed.contains(x(70.5) + u","_s + x(7) + u" 10 〒"_s)) << "石井 in the second column, an empty code keeps its mark";
+    EXPECT_TRUE(printed.contains(x(5.5) + u","_s + x(52) + u" 10 〒"_s)) << "宇野, whose principal is elsewhere, in the second row";
+    EXPECT_EQ(values.currentrow, 6) << "every record placed or passed over";
+
+    RecordingTarget preview;
+    values.currentrow = 1;
+    PrintContext noMark = context(PrintType::Labels, 1);
+    print2(preview, 0.425, noMark);
+    EXPECT_EQ(texts(preview)[0], QString::number(57.143 * 5.5 * 0.425, 'g', 10) + u","_s + QString::number(57.143 * 7 * 0.425, 'g', 10)
+                                     + u" 4.25 1000001"_s);
+}
+
+TEST_F(SheetLayoutTest, TheStartPositionLeavesSlotsOfTheFirstSheetEmpty)
+{
+    values.labelStart = 5;
+    RecordingTarget target;
+    PrintContext c = context(PrintType::Labels);
+    print2(target, 1, c);
+    EXPECT_EQ(texts(target)[0], x(70.5) + u","_s + x(52) + u" 10 〒1000001"_s) << "slot 5: second row, second column";
+    RecordingTarget second;
+    values.currentrow = 2;
+    print2(second, 1, c);
+    EXPECT_TRUE(texts(second)[0].startsWith(x(5.5) + u","_s + x(7))) << "later sheets start at the first slot";
+}
+
+TEST_F(SheetLayoutTest, Sepa2BreaksBeforeNumbersAndAlwaysEnds)
+{
+    const struct {
+        QString text;
+        int width;
+        QStringList lines;
+    } cases[] = {
+        {u"ああああああああああ1234567890"_s, 15, {u"ああああああああああ"_s, u"\u3000\u3000\u3000\u3000\u30001234567890"_s}},
+        {QString(20, u'あ'), 15, {QString(15, u'あ'), QString(5, u'あ')}},
+        {u"12"_s, 15, {QString(13, u'\u3000') + u"12"_s}},
+        {QString(20, u'1'), 15, {QString(15, u'1'), QString(10, u'\u3000') + QString(5, u'1')}},
+        {u"あいう"_s, 0, {u"あ"_s, u"い"_s, u"う"_s}},
+        {QString(), 15, {}},
+    };
+    for (const auto& c : cases) {
+        RecordingTarget target;
+        sepa2(target, c.text, 100, 50, c.width);
+        QStringList lines;
+        for (const QString& printed : texts(target))
+            lines << printed.section(u' ', 2);
+        EXPECT_EQ(lines, c.lines) << c.text.toStdString() << " / " << c.width;
+    }
+}
+
+TEST_F(SheetLayoutTest, TheListSharesAnEntryForAPairAndSortsByTheKey)
+{
+    RecordingTarget target;
+    PrintContext c = context(PrintType::List);
+    print9(target, 1, c);
+    const QStringList printed = texts(target);
+    const QStringList names = printed.filter(QRegularExpression(u"^450,"_s));
+    EXPECT_EQ(names, (QStringList{u"450,800 10 名前"_s, u"450,1400 10 青木　一"_s, u"450,1650 10 青木　花"_s,
+                                  u"450,2250 10 石井　三"_s, u"450,2850 10 上田　四"_s, u"450,3450 10 宇野　五"_s}));
+    EXPECT_TRUE(printed.contains(u"1450,1900 10 〒1000001"_s)) << "the pair's address line under both";
+    EXPECT_TRUE(printed.contains(u"1850,2850 10 (森)"_s));
+    EXPECT_FALSE(printed.contains(u"1850,1400 10 ( )"_s)) << "a former name of one space prints nothing";
+    EXPECT_TRUE(target.calls.contains(u"rect 350,1300 11550,1325 #000000 filled"_s));
+    EXPECT_TRUE(target.calls.contains(u"rect 350,2150 11550,2165 #000000 filled"_s));
+
+    values.sortkey = u"備考１"_s;
+    RecordingTarget sorted;
+    print9(sorted, 1, c);
+    EXPECT_EQ(texts(sorted).filter(QRegularExpression(u"^450,"_s)).mid(1),
+              (QStringList{u"450,1400 10 上田　四"_s, u"450,2000 10 宇野　五"_s, u"450,2600 10 石井　三"_s,
+                           u"450,3200 10 青木　一"_s, u"450,3450 10 青木　花"_s}))
+        << "by 入学年度 (none first), then reading; the pair's entry comes with its principal";
+}
+
+TEST_F(SheetLayoutTest, AFullPageStartsAnotherWithTheHeadingExceptOnThePreview)
+{
+    for (int i = 0; i < 30; ++i)
+        t.addMember(u"会員"_s, t.addRecord({{"姓", u"多"_s}, {"名", QString::number(i)}, {"ふりがな", u"わ%1"_s.arg(i, 2, 10, QChar(u'0'))}}));
+    RecordingTarget all, single, preview;
+    PrintContext c = context(PrintType::List, 0, u"all"_s);
+    print9(all, 1, c);
+    EXPECT_EQ(all.calls.count(u"page"_s), 1);
+    EXPECT_EQ(texts(all).filter(u" 名前"_s).size(), 2) << "the heading again on page two";
+    PrintContext s = context(PrintType::List, 0, u"single"_s);
+    print9(single, 1, s);
+    EXPECT_EQ(single.calls.count(u"page"_s), 0);
+    print9(preview, 0.425, c);
+    EXPECT_EQ(preview.calls.count(u"page"_s), 0);
+}
+
+} // namespace
