@@ -96,7 +96,9 @@ void LabelSettingsWindow::buildControls()
                          {b.captionLeft, b.top + 30, b.captionWidth, 255}, points, false});
         boxes[i] = makeBox(this, {arrayName(u"Text1"_s, i), {b.left, b.top, 495, 270}});
         boxes[i]->setAlignment(Qt::AlignRight);
-        makeLabel(this, {arrayName(u"Label2"_s, b.unitLabel), QString::fromUtf16(b.unit), {b.unitLeft, b.top + 30, 375, 255}, points, false});
+        const int unitWidth = i == startBox ? 615 : 375;
+        makeLabel(this, {arrayName(u"Label2"_s, b.unitLabel), QString::fromUtf16(b.unit), {b.unitLeft, b.top + 30, unitWidth, 255},
+                         points, false});
         connect(boxes[i], &QLineEdit::textChanged, this, &LabelSettingsWindow::showLabelsPerSheet);
     }
     makeLabel(this, {arrayName(u"Label2"_s, 4), u"１シートラベル数"_s, {3720, 5850, 1575, 255}, points, false});

@@ -53,7 +53,7 @@ void LabelSheetDiagram::paintEvent(QPaintEvent*)
     measure(p, {sheet.left(), first.center().y()}, {first.left(), first.center().y()}, u"c"_s, {-4, -6});
     measure(p, {first.center().x(), sheet.top()}, {first.center().x(), first.top()}, u"d"_s, {6, 4});
     measure(p, {first.left(), first.bottom() + 14}, {first.right(), first.bottom() + 14}, u"e"_s, {-4, 16});
-    measure(p, {first.left() - 14, first.top()}, {first.left() - 14, first.bottom()}, u"f"_s, {-16, 4});
+    measure(p, {first.left() + 16, first.top()}, {first.left() + 16, first.bottom()}, u"f"_s, {6, 4});
     measure(p, {first.right(), first.center().y()}, {labels[1].left(), first.center().y()}, u"g"_s, {-4, -6});
     measure(p, {first.center().x() + 30, first.bottom()}, {first.center().x() + 30, labels[2].top()}, u"h"_s, {6, 4});
     measure(p, {sheet.left() + 40, sheet.top() - 14}, {sheet.right() - 40, sheet.top() - 14}, u"a（横の枚数）"_s, {-40, -4});
