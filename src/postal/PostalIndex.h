@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+// A postal code as typed, as its seven digits: full or half width, with or
+// without "〒" and a hyphen. Nothing for an empty text; an empty optional also
+// for a malformed one (see isMalformedCode).
+std::optional<QString> normaliseCode(const QString& typed);
+// Typed but not seven digits.
+bool isMalformedCode(const QString& typed);
+
+struct PostalCandidate {
+    QString address;  // prefecture, city and town
+    QString office;   // the business's name, for a business code
+};
+
+enum class PostalVerdict { Agrees, Disagrees, UnknownCode, Malformed, Missing, CannotSay };
+
+// The postal dictionaries (Debian's skkdic-extra, public domain): the codes with
+// their addresses, read once, lazily, from the folder ROSTERA_POSTAL_DIR names
+// (else /usr/share/skk). Without the files every lookup finds nothing and every
+// judgement is CannotSay.
+class PostalIndex {
+public:
+    explicit PostalIndex(QString folder = defaultFolder());
+    static QString defaultFolder();
+
+    bool available();
+    // The candidates of a seven-digit code, the area ones first.
+    const std::vector<PostalCandidate>& lookup(const QString& code);
+    // How an address stands to a typed code.
+    PostalVerdict judge(const QString& typedCode, const QString& address);
+    // The dictionaries' date, as their time stamp gives it; empty without them.
+    QString date();
+
+private:
+    void load();
+
+    QString folder;
+    bool loaded = false;
+    QString stamp;
+    std::unordered_map<int, std::vector<PostalCandidate>> codes;
+};
+
+// The address folded for comparison: width, whitespace, 大字/字, ヶ/ケ/が,
+// kanji numerals as Arabic digits.
+QString foldAddress(const QString& address);
+
+// A short Japanese note for a verdict that needs the user's eye; empty otherwise.
+QString verdictNote(PostalVerdict verdict);
