@@ -24,15 +24,15 @@ App::App(std::unique_ptr<Database> database, Dialogs& messages)
                      [this] { showOver(main.get(), new GroupEditWindow(*db, dialogs, *main)); });
     QObject::connect(main.get(), &MainWindow::printRequested, main.get(), [this] {
         const QString typeroll = QCoreApplication::applicationDirPath() + u"/typeroll"_s;
-        showOver(main.get(), new PrintFrame(*db, dialogs, *main, print, typeroll));
+        showOver(main.get(), new PrintFrame(*db, dialogs, *main, print, postal, typeroll));
     });
     QObject::connect(main.get(), &MainWindow::groupExportRequested, main.get(),
-                     [this] { showOver(main.get(), new ChooserWindow(*db, dialogs, *main, ExportMode::Group)); });
+                     [this] { showOver(main.get(), new ChooserWindow(*db, dialogs, *main, postal, ExportMode::Group)); });
 }
 
 App::~App() = default;
 
 void App::openEntryWindow()
 {
-    showOver(main.get(), new EntryWindow(*db, dialogs, *main));
+    showOver(main.get(), new EntryWindow(*db, dialogs, *main, postal));
 }

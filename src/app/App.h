@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/PrintValues.h"
+#include "postal/PostalIndex.h"
 
 #include <memory>
 
@@ -18,6 +19,7 @@ public:
     MainWindow& mainWindow() { return *main; }
     Database& database() { return *db; }
     PrintValues& printValues() { return print; }
+    PostalIndex& postalIndex() { return postal; }
 
 private:
     void openEntryWindow();
@@ -25,5 +27,6 @@ private:
     std::unique_ptr<Database> db;
     Dialogs& dialogs;
     PrintValues print;
+    PostalIndex postal;  // read when first asked
     std::unique_ptr<MainWindow> main;  // a window open over it goes with it
 };

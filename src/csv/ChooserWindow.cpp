@@ -33,9 +33,10 @@ QString unencodableNote(const QStringList& names)
 
 } // namespace
 
-ChooserWindow::ChooserWindow(Database& database, Dialogs& dialogs, MainWindow& mainWindow, ExportMode exportMode,
-                             std::function<void()> clearEntryWindow)
-    : db(database), guard(dialogs, this), main(mainWindow), mode(exportMode), clearEntry(std::move(clearEntryWindow))
+ChooserWindow::ChooserWindow(Database& database, Dialogs& dialogs, MainWindow& mainWindow, PostalIndex& postalIndex,
+                             ExportMode exportMode, std::function<void()> clearEntryWindow)
+    : db(database), guard(dialogs, this), main(mainWindow), postal(postalIndex), mode(exportMode),
+      clearEntry(std::move(clearEntryWindow))
 {
     setObjectName(u"Form7"_s);
     setWindowTitle(u"インポート／エクスポート"_s);
@@ -70,7 +71,7 @@ void ChooserWindow::chooseImportFile()
         guard.dialogs().message(this, u"%1\n%2"_s.arg(QDir::toNativeSeparators(path), content.error));
         return;
     }
-    auto* dialog = new ImportDialog(db, guard.dialogs(), main, path, std::move(content.lines), clearEntry);
+    auto* dialog = new ImportDialog(db, guard.dialogs(), main, postal, path, std::move(content.lines), clearEntry);
     connect(dialog, &ImportDialog::finished, this, &QWidget::close);
     showAt(this, dialog, main.pos());
 }

@@ -8,6 +8,7 @@
 
 class Database;
 class MainWindow;
+class PostalIndex;
 class QLabel;
 class QPushButton;
 
@@ -18,7 +19,8 @@ class ChooserWindow : public QWidget {
     Q_OBJECT
 public:
     // clearEntry empties the entry window before an import; unused in group mode.
-    ChooserWindow(Database& db, Dialogs& dialogs, MainWindow& main, ExportMode mode, std::function<void()> clearEntry = {});
+    ChooserWindow(Database& db, Dialogs& dialogs, MainWindow& main, PostalIndex& postal, ExportMode mode,
+                  std::function<void()> clearEntry = {});
 
     // アドレスのインポート: asks for the file and opens the import settings over this window.
     void chooseImportFile();
@@ -31,6 +33,7 @@ private:
     Database& db;
     Boundary guard;
     MainWindow& main;
+    PostalIndex& postal;
     ExportMode mode;
     std::function<void()> clearEntry;
     QPushButton* importButton = nullptr;

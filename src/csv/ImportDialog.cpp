@@ -1,6 +1,7 @@
 #include "csv/ImportDialog.h"
 
 #include "csv/CsvImport.h"
+#include "csv/FindingsCsv.h"
 #include "mainwin/MainWindow.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -65,9 +66,9 @@ int widest(const std::vector<QStringList>& lines)
 
 } // namespace
 
-ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, MainWindow& mainWindow, const QString& path,
-                           std::vector<QStringList> fileLines, std::function<void()> clearEntryWindow)
-    : db(database), guard(dialogs, this), main(mainWindow), lines(std::move(fileLines)),
+ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, MainWindow& mainWindow, PostalIndex& postalIndex,
+                           const QString& path, std::vector<QStringList> fileLines, std::function<void()> clearEntryWindow)
+    : db(database), guard(dialogs, this), main(mainWindow), postal(postalIndex), lines(std::move(fileLines)),
       clearEntry(std::move(clearEntryWindow)), preview(new PreviewModel(QStringList(widest(lines), QString()), this))
 {
     setObjectName(u"Form8"_s);
@@ -164,7 +165,40 @@ void ImportDialog::import()
         done += u"\n姓／名が入力されていない %1 行は登録していません（%2 行目）。"_s.arg(result.skippedLines.size())
                     .arg(numbers.join(u"、"_s));
     }
-    guard.dialogs().message(this, done);
+    offerPostalFindings(result.skippedLines, done);
     close();
     emit finished();
+}
+
+// The completion message, with the imported records whose postal code is
+// unknown or disagrees with the address, offered as a CSV file (line numbers as IDs).
+void ImportDialog::offerPostalFindings(const std::vector<int>& skippedLines, QString done)
+{
+    std::vector<PostalFinding> findings;
+    int unknown = 0, disagreeing = 0;
+    for (int line = firstLine(); line < int(lines.size()); ++line) {
+        if (std::find(skippedLines.begin(), skippedLines.end(), line + 1) != skippedLines.end())
+            continue;
+        const auto field = [&](int box) { return lines[size_t(line)].value(mapping[box]->currentIndex()); };
+        const PostalVerdict verdict = postal.judge(field(7), field(8));
+        if (verdict != PostalVerdict::UnknownCode && verdict != PostalVerdict::Malformed && verdict != PostalVerdict::Disagrees)
+            continue;
+        (verdict == PostalVerdict::Disagrees ? disagreeing : unknown) += 1;
+        findings.push_back({line + 1, field(0) + u'\u3000' + field(1), field(7), field(8), verdict});
+    }
+    if (findings.empty()) {
+        guard.dialogs().message(this, done);
+        return;
+    }
+    done += u"\n郵便番号が見つからないものが %1 件、住所と一致しないものが %2 件あります。"
+            u"その一覧をＣＳＶファイルに保存しますか？"_s.arg(unknown).arg(disagreeing);
+    if (guard.dialogs().message(this, done, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+        return;
+    QString path = guard.dialogs().saveFileName(this, u"ＣＳＶファイル(*.csv)"_s);
+    if (path.isEmpty())
+        return;
+    if (!path.contains(u".csv"_s))
+        path += u".csv"_s;
+    if (const QString error = writeFindingsCsv(path, findings); !error.isEmpty())
+        guard.dialogs().message(this, u"ファイルに書き出せません。\n%1\n%2"_s.arg(path, error));
 }

@@ -10,6 +10,7 @@
 
 class Database;
 class MainWindow;
+class PostalIndex;
 class PreviewModel;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +25,7 @@ class QTableView;
 class ImportDialog : public QWidget {
     Q_OBJECT
 public:
-    ImportDialog(Database& db, Dialogs& dialogs, MainWindow& main, const QString& path,
+    ImportDialog(Database& db, Dialogs& dialogs, MainWindow& main, PostalIndex& postal, const QString& path,
                  std::vector<QStringList> lines, std::function<void()> clearEntry);
 
     // ヘッダ有り's Click: the first line shown as a header and left out of the count.
@@ -40,10 +41,12 @@ private:
     void buildControls();
     void buildMapping();
     int firstLine() const;
+    void offerPostalFindings(const std::vector<int>& skippedLines, QString done);
 
     Database& db;
     Boundary guard;
     MainWindow& main;
+    PostalIndex& postal;
     std::vector<QStringList> lines;
     std::function<void()> clearEntry;
     PreviewModel* preview;

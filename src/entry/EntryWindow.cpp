@@ -5,6 +5,7 @@
 #include "entry/GroupMembershipDialog.h"
 #include "entry/SurnameLinkDialog.h"
 #include "mainwin/MainWindow.h"
+#include "postal/PostalIndex.h"
 #include "roster/EntryLoad.h"
 #include "roster/EntrySave.h"
 #include "ui/Controls.h"
@@ -22,6 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The shared boxes the postal lookup reads and fills.
+const int zipBox = boxOfField(Person::Primary, Field::Zip);
+const int addressBox = boxOfField(Person::Primary, Field::Address1);
+
 QString idText(const RecordId& id)
 {
     return id ? QString::number(*id) : QString();
@@ -29,8 +34,8 @@ QString idText(const RecordId& id)
 
 } // namespace
 
-EntryWindow::EntryWindow(Database& database, Dialogs& dialogs, MainWindow& mainWindow)
-    : db(database), guard(dialogs, this), main(mainWindow)
+EntryWindow::EntryWindow(Database& database, Dialogs& dialogs, MainWindow& mainWindow, PostalIndex& postalIndex)
+    : db(database), guard(dialogs, this), main(mainWindow), postal(postalIndex)
 {
     setObjectName(u"Form3"_s);
     setWindowTitle(u"名簿情報入力"_s);
@@ -83,6 +88,28 @@ void EntryWindow::setState(const EntryState& s)
         boxes[k]->setEnabled(!isSharedBox(k) || !s.isPartner);
     }
     showHeld();
+    showPostalNote();
+}
+
+void EntryWindow::lookUpAddress()
+{
+    const QString address = boxes[addressBox]->text();
+    const auto code = normaliseCode(boxes[zipBox]->text());
+    if (code && address.isEmpty()) {
+        QStringList choices;
+        for (const PostalCandidate& c : postal.lookup(*code))
+            choices << c.address;
+        const int chosen = choices.size() > 1 ? guard.dialogs().choose(this, u"住所を選んでください。"_s, choices) : 0;
+        if (chosen >= 0 && chosen < choices.size())
+            showText(boxes[addressBox], choices[chosen]);
+    }
+    showPostalNote();
+}
+
+void EntryWindow::showPostalNote()
+{
+    const PostalVerdict verdict = postal.judge(boxes[zipBox]->text(), boxes[addressBox]->text());
+    postalNote->setText(verdict == PostalVerdict::Missing ? QString() : verdictNote(verdict));
 }
 
 // The hidden labels and group lines show what the window holds.
@@ -218,7 +245,7 @@ void EntryWindow::surnameButton()
 // Ｉ／Ｅ: the chooser in entry-window mode, at the main window's corner; an import empties this window first.
 void EntryWindow::openImportExport()
 {
-    showAt(this, new ChooserWindow(db, guard.dialogs(), main, ExportMode::Entry, [this] { cleardata(); }), main.pos());
+    showAt(this, new ChooserWindow(db, guard.dialogs(), main, postal, ExportMode::Entry, [this] { cleardata(); }), main.pos());
 }
 
 // A mail button: Label6 notes the box (0..3) whose address the dialog links.

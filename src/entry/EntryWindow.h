@@ -9,6 +9,7 @@
 
 class Database;
 class MainWindow;
+class PostalIndex;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,7 @@ class QPushButton;
 class EntryWindow : public QWidget {
     Q_OBJECT
 public:
-    EntryWindow(Database& db, Dialogs& dialogs, MainWindow& main);
+    EntryWindow(Database& db, Dialogs& dialogs, MainWindow& main, PostalIndex& postal);
 
     EntryState state() const;
     void setState(const EntryState& state);
@@ -50,6 +51,13 @@ public:
     // The group line of a person (Label7).
     void setGroupLine(Person person, const QString& line);
 
+    // Leaving 郵便番号 with a known code while 住所１ is empty fills 住所１ with
+    // its address (a choice when the code has several).
+    void lookUpAddress();
+    // The red note beside 郵便番号 (Label9) when the code is malformed or
+    // unknown, or disagrees with 住所１. It never blocks 登録.
+    void showPostalNote();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -71,6 +79,7 @@ private:
     Database& db;
     Boundary guard;
     MainWindow& main;
+    PostalIndex& postal;
     EntryState held;  // the record, partner and mail IDs, group lines and partner fact; boxes live in the boxes
     std::array<QLineEdit*, EntryState::boxCount> boxes{};
     std::array<QPushButton*, 4> mailButtons{};   // Command6(0..3)
@@ -89,5 +98,6 @@ private:
     QLabel* partnerIdLabel = nullptr;
     QLabel* lastMailButton = nullptr;  // Label6: index of the mail button last pressed
     QLabel* groupPerson = nullptr;     // Label8: "1" the person, "2" the partner
+    QLabel* postalNote = nullptr;      // Label9
     std::vector<qint64> candidateIds;  // the record behind each search list item; item 0 is blank
 };

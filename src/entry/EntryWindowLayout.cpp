@@ -113,6 +113,8 @@ void EntryWindow::buildStateLabels()
         mailIdLabels[i] = makeHiddenLabel(this, arrayName(u"Label5"_s, i));
     lastMailButton = makeHiddenLabel(this, u"Label6"_s);
     groupPerson = makeHiddenLabel(this, u"Label8"_s);
+    postalNote = makeLabel(this, {u"Label9"_s, QString(), {2460, 4470, 1695, 255}, 9, true});
+    setTextColour(postalNote, Qt::red);
 }
 
 void EntryWindow::connectHandlers()
@@ -125,6 +127,8 @@ void EntryWindow::connectHandlers()
     guard.onClicked(deleteButton, [this] { deleteRecord(); });
     guard.onClicked(ioButton, [this] { openImportExport(); });
     guard.onActivated(searchList, [this](int item) { loadCandidate(item); });
+    connect(boxes[18], &QLineEdit::editingFinished, this, [this] { lookUpAddress(); });
+    connect(boxes[19], &QLineEdit::editingFinished, this, [this] { showPostalNote(); });
     for (int i = 0; i < 4; ++i)
         guard.onClicked(mailButtons[i], [this, i] { openAddressLink(i); });
     for (int i = 0; i < 2; ++i)

@@ -206,13 +206,13 @@ QString PostalIndex::date()
 
 PostalVerdict PostalIndex::judge(const QString& typedCode, const QString& address)
 {
+    if (!available())
+        return PostalVerdict::CannotSay;
     if (typedCode.trimmed().isEmpty())
         return PostalVerdict::Missing;
     const auto code = normaliseCode(typedCode);
     if (!code)
         return PostalVerdict::Malformed;
-    if (!available())
-        return PostalVerdict::CannotSay;
     const auto& candidates = lookup(*code);
     if (candidates.empty())
         return PostalVerdict::UnknownCode;

@@ -33,7 +33,7 @@ public:
     bool available();
     // The candidates of a seven-digit code, the area ones first.
     const std::vector<PostalCandidate>& lookup(const QString& code);
-    // How an address stands to a typed code.
+    // How an address stands to a typed code; without the dictionaries, CannotSay.
     PostalVerdict judge(const QString& typedCode, const QString& address);
     // The dictionaries' date, as their time stamp gives it; empty without them.
     QString date();

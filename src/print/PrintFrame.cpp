@@ -32,7 +32,7 @@ QMdiSubWindow* addChild(QMdiArea* area, QWidget* child, int left, int top)
 } // namespace
 
 PrintFrame::PrintFrame(Database& database, Dialogs& dialogs, MainWindow& mainWindow, PrintValues& printValues,
-                       const QString& typeroll)
+                       PostalIndex& postal, const QString& typeroll)
     : db(database), guard(dialogs, this), main(mainWindow), values(printValues), typerollPath(typeroll),
       canvas(new PreviewCanvas), controls(nullptr), fontTimer(new QTimer(this))
 {
@@ -42,7 +42,7 @@ PrintFrame::PrintFrame(Database& database, Dialogs& dialogs, MainWindow& mainWin
     auto* area = new QMdiArea(this);
     area->setGeometry(rect());
     canvas->setFixedSize(twips(5655 * 0.9), twips(8400 * 0.9));
-    controls = new PrintPanel(db, dialogs, main, values, *canvas);
+    controls = new PrintPanel(db, dialogs, main, values, postal, *canvas);
     addChild(area, canvas, 0, 0);
     addChild(area, controls, 5500, 0);
     connect(controls, &PrintPanel::settingsRequested, this, [this] { openSettings(); });

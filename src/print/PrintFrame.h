@@ -7,6 +7,7 @@
 class Database;
 class MainWindow;
 class PreviewCanvas;
+class PostalIndex;
 class PrintPanel;
 class QTimer;
 struct PrintValues;
@@ -18,7 +19,8 @@ class PrintFrame : public QWidget {
     Q_OBJECT
 public:
     // typeroll: the font list program's path.
-    PrintFrame(Database& db, Dialogs& dialogs, MainWindow& main, PrintValues& values, const QString& typeroll);
+    PrintFrame(Database& db, Dialogs& dialogs, MainWindow& main, PrintValues& values, PostalIndex& postal,
+               const QString& typeroll);
 
     PrintPanel& panel() { return *controls; }
 

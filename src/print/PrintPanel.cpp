@@ -6,11 +6,13 @@
 #include "layouts/PrintRuns.h"
 #include "layouts/PrintValues.h"
 #include "mainwin/MainWindow.h"
+#include "postal/PostalCheck.h"
 #include "print/PreviewCanvas.h"
 #include "print/PrintOutput.h"
 #include "store/DbError.h"
 #include "store/Parameters.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
 #include "ui/DropDownCombo.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
@@ -37,8 +39,8 @@ bool isPostcard(std::optional<PrintType> type)
 } // namespace
 
 PrintPanel::PrintPanel(Database& database, Dialogs& dialogs, MainWindow& mainWindow, PrintValues& printValues,
-                       PreviewCanvas& preview)
-    : db(database), guard(dialogs, this), main(mainWindow), values(printValues), canvas(preview),
+                       PostalIndex& postalIndex, PreviewCanvas& preview)
+    : db(database), guard(dialogs, this), main(mainWindow), values(printValues), postal(postalIndex), canvas(preview),
       repaintTimer(new QTimer(this))
 {
     setObjectName(u"Form10"_s);
@@ -77,6 +79,7 @@ void PrintPanel::buildControls()
     forwardButton = makeButton(this, {u"Command5"_s, u"＞"_s, {2040, 3930, 375, 375}});
     scaleLabel = makeLabel(this, {u"Label3"_s, QString(), {120, 4800, 2295, 255}, 9.75});
     runWordLabel = makeHiddenLabel(this, u"Label6"_s);
+    checkButton = makeButton(this, {u"Command7"_s, u"住所確認"_s, {120, 5280, 1095, 375}});
     closeButton = makeButton(this, {u"Command3"_s, u"閉じる"_s, {1320, 7320, 1095, 495}});
     backButton->setEnabled(false);
     forwardButton->setEnabled(false);
@@ -96,6 +99,7 @@ void PrintPanel::connectHandlers()
     guard.onClicked(printAllButton, [this] { printAll(); });
     guard.onClicked(settingsButton, [this] { emit settingsRequested(); });
     guard.onClicked(closeButton, [this] { emit closeRequested(); });
+    guard.onClicked(checkButton, [this] { checkAddresses(); });
     connect(repaintTimer, &QTimer::timeout, &canvas, qOverload<>(&QWidget::update));
 }
 
@@ -246,6 +250,28 @@ PrintContext PrintPanel::context()
     PanelChoice panel{printType().value_or(PrintType::OfficialPostcard), optionBox->currentIndex(), markBox->currentIndex(),
                       fontBox->currentText(), runWordLabel->text()};
     return {db, main.rows(), main.chosenGroup(), values, panel, [this] { stepForward(); }, [this] { stepBack(); }};
+}
+
+void PrintPanel::checkAddresses()
+{
+    if (!postal.available()) {
+        guard.dialogs().message(this, u"郵便番号の辞書がないため、確認できません。"_s);
+        return;
+    }
+    const std::vector<PostalFinding> findings = checkPostalCodes(db, postal, main.chosenGroup());
+    if (findings.empty()) {
+        guard.dialogs().message(this, u"郵便番号と住所に問題は見つかりませんでした。"_s);
+        return;
+    }
+    constexpr size_t shown = 20;
+    QStringList lines;
+    for (size_t i = 0; i < std::min(shown, findings.size()); ++i) {
+        const PostalFinding& f = findings[i];
+        lines << u"%1　〒%2　%3（%4）"_s.arg(f.name, f.code, f.address, verdictNote(f.verdict));
+    }
+    if (findings.size() > shown)
+        lines << u"ほか %1 件"_s.arg(findings.size() - shown);
+    guard.dialogs().message(this, u"郵便番号を確かめてください（%1 件）。\n\n"_s.arg(findings.size()) + lines.join(u'\n'));
 }
 
 void PrintPanel::fillFonts(const QStringList& names)

@@ -10,6 +10,7 @@
 class Database;
 class DropDownCombo;
 class MainWindow;
+class PostalIndex;
 class PreviewCanvas;
 class QLabel;
 class QPushButton;
@@ -23,7 +24,8 @@ struct PrintValues;
 class PrintPanel : public QWidget {
     Q_OBJECT
 public:
-    PrintPanel(Database& db, Dialogs& dialogs, MainWindow& main, PrintValues& values, PreviewCanvas& canvas);
+    PrintPanel(Database& db, Dialogs& dialogs, MainWindow& main, PrintValues& values, PostalIndex& postal,
+               PreviewCanvas& canvas);
 
     // The panel's set-up: the saved font, the selectors' items, 官製はがき and 一般 chosen.
     void setUp();
@@ -36,6 +38,9 @@ public:
     // １件印刷 and 全件印刷.
     void printOne();
     void printAll();
+    // 住所確認: lists the group's records whose postal code is missing, unknown or
+    // disagrees with the address, before printing. Changes nothing.
+    void checkAddresses();
     // Fills the font selector from TypeRoll's list, keeping the font chosen if it is listed.
     void fillFonts(const QStringList& names);
 
@@ -64,6 +69,7 @@ private:
     Boundary guard;
     MainWindow& main;
     PrintValues& values;
+    PostalIndex& postal;
     PreviewCanvas& canvas;
     QTimer* repaintTimer;
     DropDownCombo* typeBox = nullptr;      // Combo2
@@ -76,6 +82,7 @@ private:
     QPushButton* backButton = nullptr;     // ＜
     QPushButton* forwardButton = nullptr;  // ＞
     QPushButton* closeButton = nullptr;
+    QPushButton* checkButton = nullptr;    // 住所確認
     QLabel* scaleLabel = nullptr;          // Label3
     QLabel* runWordLabel = nullptr;        // Label6
 };

@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -24,4 +25,11 @@ QString MessageBoxDialogs::openFileName(QWidget* parent, const QString& filter)
 QString MessageBoxDialogs::saveFileName(QWidget* parent, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+}
+
+int MessageBoxDialogs::choose(QWidget* parent, const QString& prompt, const QStringList& items)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, u"メッセージ"_s, prompt, items, 0, false, &ok);
+    return ok ? int(items.indexOf(chosen)) : -1;
 }

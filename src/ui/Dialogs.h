@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,6 +17,8 @@ public:
     // empty when the user cancels. The save dialog asks before replacing a file.
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+    // One of the items chosen from a short list under the prompt; -1 when the user cancels.
+    virtual int choose(QWidget* parent, const QString& prompt, const QStringList& items) = 0;
 };
 
 // The real, modal message boxes.
@@ -25,4 +27,5 @@ public:
     Answer message(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
+    int choose(QWidget* parent, const QString& prompt, const QStringList& items) override;
 };

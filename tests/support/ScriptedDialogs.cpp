@@ -31,3 +31,13 @@ QString ScriptedDialogs::saveFileName(QWidget*, const QString& filter)
 {
     return nextFile(filter);
 }
+
+int ScriptedDialogs::choose(QWidget*, const QString&, const QStringList& items)
+{
+    offered << items;
+    if (choices.empty())
+        return 0;
+    const int next = choices.front();
+    choices.pop_front();
+    return next;
+}

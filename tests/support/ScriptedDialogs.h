@@ -11,6 +11,8 @@ public:
     Answer message(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
+    // Chooses the item scripted next (default: the first); records the items offered.
+    int choose(QWidget* parent, const QString& prompt, const QStringList& items) override;
 
     // The answer to the next Yes/No question (default: No).
     void answerNext(Answer answer) { answers.push_back(answer); }
@@ -19,6 +21,8 @@ public:
 
     QStringList shown;
     QStringList fileFilters;  // the filter of every file dialog shown
+    std::deque<int> choices;
+    QList<QStringList> offered;  // the items of every choice shown
 
 private:
     QString nextFile(const QString& filter);
