@@ -106,8 +106,14 @@ QString usageText()
            u"      一覧表の並び順は印刷設定のソートキーを使います。\n"
            u"      --font: 印刷に使うフォント（既定は明朝体）。印刷設定（敬称、差出人）と印刷位置の補正は保存済みの値を使います。\n"
            u"      画面は開きません。成功で 0、引数の誤り・グループがない・データベースの誤りでは理由を表示して 0 以外で終わります。\n"
+           u"  rostera check [--group NAME] [--csv FILE]\n"
+           u"      郵便番号がない・形式が違う・辞書にない・住所と一致しない名簿データを、ID、名前、郵便番号、住所、内容の\n"
+           u"      順に表示します（--csv ではシフトJIS の CSV ファイルに書き出します）。名簿データは変えません。\n"
+           u"      該当なしで 0、該当ありで 1、誤り（辞書がない、グループがないなど）で 2 で終わります。\n"
+           u"  rostera --version      版と郵便番号辞書の日付を表示します。\n"
            u"  rostera --help         この説明を表示します。\n"
-           u"環境変数 ROSTERA_DB（データベースファイル）と ROSTERA_DB_KEY（パスワード）も使えます。\n"_s;
+           u"環境変数 ROSTERA_DB（データベースファイル）、ROSTERA_DB_KEY（パスワード）、ROSTERA_POSTAL_DIR\n"
+           u"（郵便番号辞書のフォルダ、既定 /usr/share/skk）も使えます。\n"_s;
 }
 
 int runPrintCommand(const QStringList& arguments)

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/CheckCommand.h"
 #include "app/PrintCommand.h"
 #include "app/Startup.h"
 #include "mainwin/MainWindow.h"
@@ -9,6 +10,8 @@
 #include <QTextStream>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -17,13 +20,21 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
-    const bool printCommand = argc > 1 && std::strcmp(argv[1], "print") == 0;
-    if (printCommand)
+    const bool command = argc > 1 && (std::strcmp(argv[1], "print") == 0 || std::strcmp(argv[1], "check") == 0
+                                      || std::strcmp(argv[1], "--version") == 0);
+    if (command)
         qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, no window opened
     QApplication application(argc, argv);
     installJapanese(application);
-    if (printCommand)
-        return runPrintCommand(QCoreApplication::arguments().mid(1));
+    if (command) {
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        if (arguments.first() == u"print"_s)
+            return runPrintCommand(arguments);
+        if (arguments.first() == u"check"_s)
+            return runCheckCommand(arguments);
+        QTextStream(stdout) << versionText();
+        return 0;
+    }
 
     MessageBoxDialogs dialogs;
     const std::unique_ptr<Running> running = startRostera(QCoreApplication::applicationDirPath(), dialogs);

@@ -1,5 +1,6 @@
 #include "entry/EntryWindow.h"
 #include "support/AppFixture.h"
+#include "support/PostalFixture.h"
 #include "support/RecordReader.h"
 #include "csv/CodePage.h"
 #include "roster/EntrySave.h"
@@ -193,6 +194,26 @@ TEST_F(CsvWindowsTest, FilesThatCannotBeReadAreRefusedAndNothingIsStored)
     click(chooser, u"Command1"_s);  // the open dialog cancelled
     EXPECT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(snapshot(db()), before);
+}
+
+TEST_F(CsvWindowsTest, TheImportCountsPostalCodesThatAreUnknownOrDisagreeAndSavesTheList)
+{
+    PostalFixture dictionaries;
+    qputenv("ROSTERA_POSTAL_DIR", QFile::encodeName(dictionaries.folder()));
+    writeFile(u"in.csv"_s, toCp932(u"正,5300001,大阪府大阪市北区梅田1\r\n不明,9999999,大阪府\r\n違,5300001,東京都千代田区\r\n"_s));
+    start();
+    qunsetenv("ROSTERA_POSTAL_DIR");
+    QWidget* dialog = importFrom(openChooserFromEntry(), u"in.csv"_s);
+    map(dialog, {0, -1, -1, -1, -1, -1, -1, 1, 2, -1, -1, -1, -1, -1});
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    dialogs.chooseFileNext(file(u"findings"_s));
+    click(dialog, u"Command1"_s);
+    EXPECT_TRUE(dialogs.shown.last().startsWith(u"インポート完了しました。"_s));
+    EXPECT_TRUE(dialogs.shown.last().contains(u"郵便番号が見つからないものが 1 件、住所と一致しないものが 1 件"_s))
+        << dialogs.shown.last().toStdString();
+    EXPECT_EQ(recordIds(db()).size(), 3u) << "every line is stored all the same";
+    const QString saved = fromCp932(readFile(u"findings.csv"_s)).value_or(QString());
+    EXPECT_EQ(saved, u"2,不明\u3000,9999999,大阪府,郵便番号が不明,\r\n3,違\u3000,5300001,東京都千代田区,住所と不一致,\r\n"_s);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "entry/EntryWindow.h"
 #include "support/AppFixture.h"
+#include "support/PostalFixture.h"
 #include "support/RecordReader.h"
 
 #include <QLineEdit>
@@ -283,6 +284,41 @@ TEST_F(EntryWindowTest, DialogsWriteIntoTheWindowWhileItIsDisabled)
     EXPECT_EQ(record(db(), id)[u"メール"_s], Value(QString::number(mail)));
     EXPECT_EQ(record(db(), other)[u"郵便番号"_s], Value(u"111"_s));
     EXPECT_EQ(record(db(), other)[u"配偶者フラグ"_s], Value(u"1"_s));
+}
+
+TEST_F(EntryWindowTest, ALeftPostalCodeFillsAnEmptyAddressAndNotesWhatDisagrees)
+{
+    PostalFixture dictionaries;
+    qputenv("ROSTERA_POSTAL_DIR", QFile::encodeName(dictionaries.folder()));
+    start();
+    qunsetenv("ROSTERA_POSTAL_DIR");
+    EntryWindow* w = openSearch();
+    const auto leaveCode = [&](const QString& code) {
+        box(w, 18)->setText(code);
+        emit box(w, 18)->editingFinished();
+    };
+    leaveCode(u"530-0001"_s);
+    EXPECT_EQ(box(w, 19)->text(), u"大阪府大阪市北区梅田"_s);
+    EXPECT_EQ(label(w, u"Label9"_s), QString());
+
+    box(w, 19)->setText(u"東京都千代田区霞が関1-1"_s);
+    leaveCode(u"5300001"_s);
+    EXPECT_EQ(box(w, 19)->text(), u"東京都千代田区霞が関1-1"_s) << "a filled address is never touched";
+    EXPECT_EQ(label(w, u"Label9"_s), u"郵便番号と住所が一致しません"_s);
+    typeText(box(w, 0), u"違"_s);
+    click(w, u"Command1"_s);
+    EXPECT_EQ(recordIds(db()).size(), 1u) << "the note never blocks 登録";
+
+    dialogs.choices.push_back(1);
+    leaveCode(u"0030022"_s);
+    ASSERT_EQ(dialogs.offered.size(), 1);
+    EXPECT_EQ(dialogs.offered[0].size(), 2);
+    EXPECT_EQ(box(w, 19)->text(), u"北海道札幌市白石区南郷通南"_s);
+
+    box(w, 19)->clear();
+    leaveCode(u"9999999"_s);
+    EXPECT_EQ(box(w, 19)->text(), QString());
+    EXPECT_EQ(label(w, u"Label9"_s), u"この郵便番号は見つかりません"_s);
 }
 
 } // namespace

@@ -1,50 +1,17 @@
 #include "postal/PostalIndex.h"
 #include "support/Printers.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "support/PostalFixture.h"
 
-#include <iconv.h>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Writes text in EUC-JIS-2004, as the real dictionaries are.
-void writeEucJis(const QString& path, const QString& text)
-{
-    QByteArray in = text.toUtf8();
-    QByteArray out(in.size() * 2, Qt::Uninitialized);
-    iconv_t cd = iconv_open("EUC-JISX0213", "UTF-8");
-    char* src = in.data();
-    size_t srcLeft = size_t(in.size());
-    char* dst = out.data();
-    size_t dstLeft = size_t(out.size());
-    iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    out.truncate(out.size() - qsizetype(dstLeft));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(out);
-}
-
-// A tiny pair of dictionaries in the real files' format.
 class PostalIndexTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        writeEucJis(dir.filePath(u"SKK-JISYO.zipcode"_s),
-                    u";; -*- coding: euc-jis-2004; -*-\n;; Time-stamp: <04 May 2022>\n;; okuri-nasi entries.\n"
-                    u"0010010 /北海道札幌市北区北十条西/\n"
-                    u"0030022 /北海道札幌市白石区南郷通/北海道札幌市白石区南郷通南/\n"
-                    u"1000013 /東京都千代田区霞が関/\n"
-                    u"5300001 /大阪府大阪市北区梅田/\n"
-                    u"0611373 /北海道石狩市厚田区大字厚田/\n"_s);
-        writeEucJis(dir.filePath(u"SKK-JISYO.office.zipcode"_s),
-                    u";; okuri-nasi entries.\n0018501 /学校法人　創成学園 @ 北海道札幌市北区北二十九条西２丁目１番１号/\n"_s);
-    }
-    QTemporaryDir dir;
+    PostalFixture dictionaries;
 };
 
 TEST_F(PostalIndexTest, CodesAreReadHoweverTheyAreTyped)
@@ -55,7 +22,7 @@ TEST_F(PostalIndexTest, CodesAreReadHoweverTheyAreTyped)
         EXPECT_TRUE(isMalformedCode(typed)) << typed.toStdString();
     EXPECT_FALSE(isMalformedCode(u" "_s)) << "a blank code is missing, not malformed";
 
-    PostalIndex index(dir.path());
+    PostalIndex index(dictionaries.folder());
     ASSERT_EQ(index.lookup(u"0030022"_s).size(), 2u);
     EXPECT_EQ(index.lookup(u"0018501"_s).at(0).office, u"学校法人　創成学園"_s);
     EXPECT_TRUE(index.lookup(u"9999999"_s).empty());
@@ -64,7 +31,7 @@ TEST_F(PostalIndexTest, CodesAreReadHoweverTheyAreTyped)
 
 TEST_F(PostalIndexTest, AddressesAreJudgedTolerantly)
 {
-    PostalIndex index(dir.path());
+    PostalIndex index(dictionaries.folder());
     const struct {
         QString code, address;
         PostalVerdict verdict;
@@ -92,7 +59,7 @@ TEST_F(PostalIndexTest, AddressesAreJudgedTolerantly)
 
 TEST_F(PostalIndexTest, WithoutTheDictionariesNothingIsFoundAndNothingJudged)
 {
-    PostalIndex index(dir.filePath(u"none"_s));
+    PostalIndex index(dictionaries.folder() + u"/none"_s);
     EXPECT_FALSE(index.available());
     EXPECT_TRUE(index.lookup(u"5300001"_s).empty());
     EXPECT_EQ(index.judge(u"5300001"_s, u"どこか"_s), PostalVerdict::CannotSay);

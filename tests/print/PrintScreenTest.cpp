@@ -5,6 +5,7 @@
 #include "print/PrintPanel.h"
 #include "store/Parameters.h"
 #include "support/AppFixture.h"
+#include "support/PostalFixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -343,6 +344,24 @@ TEST_F(LabelSettingsTest, EveryBoxIsCheckedBeforeAnythingIsTaken)
     deleteClosedWindows();
     w = openLabelSettings(frame);
     EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1(8)"_s)->text(), u"1"_s) << "the start is 1 at each opening";
+}
+
+TEST_F(PrintScreenTest, TheAddressCheckListsTheGroupsDoubtfulCodesAndChangesNothing)
+{
+    PostalFixture dictionaries;
+    qputenv("ROSTERA_POSTAL_DIR", QFile::encodeName(dictionaries.folder()));
+    store.db().exec("UPDATE 名簿 SET 郵便番号 = '5300001', 住所１ = '大阪府大阪市北区梅田1' WHERE 姓 = 'あ'");
+    store.db().exec("UPDATE 名簿 SET 郵便番号 = '5300001', 住所１ = '東京都千代田区' WHERE 姓 = 'い'");
+    store.db().exec("UPDATE 名簿 SET 郵便番号 = '9999999', 住所１ = '大阪府' WHERE 姓 = 'う'");
+    start();
+    qunsetenv("ROSTERA_POSTAL_DIR");
+    QWidget* frame = open();
+    const Rows before = db().query("SELECT * FROM 名簿 ORDER BY ID");
+    click(frame, u"Command7"_s);
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(dialogs.shown.last().startsWith(u"郵便番号を確かめてください（2 件）。"_s)) << dialogs.shown.last().toStdString();
+    EXPECT_TRUE(dialogs.shown.last().contains(u"い\u3000　〒5300001　東京都千代田区（郵便番号と住所が一致しません）"_s));
+    EXPECT_EQ(db().query("SELECT * FROM 名簿 ORDER BY ID"), before);
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#include "app/CheckCommand.h"
+
+#include "csv/FindingsCsv.h"
+#include "postal/PostalCheck.h"
+#include "roster/Groups.h"
+#include "roster/RosterList.h"
+#include "store/Database.h"
+#include "store/DbSettings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+int runCheckCommand(const QStringList& arguments)
+{
+    QTextStream err(stderr);
+    QCommandLineParser parser;
+    const QCommandLineOption group(u"group"_s, QString(), u"NAME"_s, allGroups);
+    const QCommandLineOption csv(u"csv"_s, QString(), u"FILE"_s);
+    parser.addOptions({group, csv});
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        err << (parser.errorText().isEmpty() ? u"余分な引数があります。"_s : parser.errorText()) << Qt::endl;
+        return 2;
+    }
+    PostalIndex postal;
+    if (!postal.available()) {
+        err << u"郵便番号の辞書がありません: %1"_s.arg(PostalIndex::defaultFolder()) << Qt::endl;
+        return 2;
+    }
+    try {
+        Database db(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+        const QString name = parser.value(group);
+        if (name != allGroups && !groupNames(db).contains(name)) {
+            err << u"グループ「%1」はありません。"_s.arg(name) << Qt::endl;
+            return 2;
+        }
+        const std::vector<PostalFinding> findings = checkPostalCodes(db, postal, name);
+        if (parser.isSet(csv)) {
+            if (const QString error = writeFindingsCsv(parser.value(csv), findings); !error.isEmpty()) {
+                err << u"ファイルに書き出せません: %1\n%2"_s.arg(parser.value(csv), error) << Qt::endl;
+                return 2;
+            }
+        } else {
+            QTextStream out(stdout);
+            for (const PostalFinding& f : findings)
+                out << f.id << u'\t' << f.name << u'\t' << f.code << u'\t' << f.address << u'\t' << findingText(f.verdict) << Qt::endl;
+        }
+        return findings.empty() ? 0 : 1;
+    } catch (const DbError& e) {
+        err << e.message() << Qt::endl;
+        return 2;
+    }
+}
+
+QString versionText()
+{
+    PostalIndex postal;
+    const QString dictionaries = postal.available()
+        ? u"%1（%2）"_s.arg(postal.date(), PostalIndex::defaultFolder())
+        : u"なし（%1 にありません）"_s.arg(PostalIndex::defaultFolder());
+    return u"Rostera %1\n郵便番号辞書: %2\n"_s.arg(QStringLiteral(ROSTERA_VERSION), dictionaries);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+// rostera check: the records whose postal code is missing, malformed, unknown or
+// disagrees with the address, on standard output or into a CSV file. Exit
+// status 0 when there are none, 1 when there are some, 2 on an error.
+int runCheckCommand(const QStringList& arguments);
+
+// rostera --version: the program's version and the postal dictionaries' date.
+QString versionText();
