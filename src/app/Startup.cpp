@@ -1,12 +1,15 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "store/Backups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
 #include "store/OpenChecks.h"
+#include "store/Schema.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTextStream>
 
@@ -30,6 +33,28 @@ std::unique_ptr<QLockFile> lockFor(const QString& path)
     return lock;
 }
 
+// The first start with the default path: an empty roster file, and where it is.
+void createFirstDatabase(const QString& path, Dialogs& dialogs)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    createDatabase(path, databaseKey());
+    const QString note = u"新しい名簿ファイルを作りました: %1"_s.arg(QDir::toNativeSeparators(path));
+    QTextStream(stderr) << note << Qt::endl;
+    dialogs.message(nullptr, note);
+}
+
+// The first start of the day keeps a backup; one that fails is said and the start goes on.
+void makeDailyBackupOrSay(Database& db, Dialogs& dialogs)
+{
+    try {
+        makeDailyBackup(db);
+    } catch (const DbError& e) {
+        const QString note = u"バックアップを作れませんでした。\n%1"_s.arg(e.message());
+        QTextStream(stderr) << note << Qt::endl;
+        dialogs.message(nullptr, note);
+    }
+}
+
 } // namespace
 
 Running::Running(std::unique_ptr<QLockFile> l, std::unique_ptr<App> a) : lock(std::move(l)), app(std::move(a)) {}
@@ -38,13 +63,17 @@ Running::~Running() = default;
 
 std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dialogs)
 {
-    const QString path = databasePath(programFolder);
+    const DatabaseLocation location = databaseLocation(programFolder);
+    const QString& path = location.path;
     try {
+        if (!location.chosenByUser && !QFileInfo::exists(path))
+            createFirstDatabase(path, dialogs);
         std::unique_ptr<QLockFile> lock = lockFor(path);
         auto db = std::make_unique<Database>(path, databaseKey());
         // A lock that could not be made for another reason than a second copy.
         if (!lock->isLocked())
             throw DbOpenError(refusal(path, u"ロックファイルを作れません: %1"_s.arg(QDir::toNativeSeparators(path + u".lock"_s))));
+        makeDailyBackupOrSay(*db, dialogs);
         auto app = std::make_unique<App>(std::move(db), dialogs);
         return std::make_unique<Running>(std::move(lock), std::move(app));
     } catch (const DbError& e) {

@@ -17,7 +17,9 @@ struct Running {
 };
 
 // Start-up: locks and opens the roster file the settings name (ROSTERA_DB,
-// ROSTERA_DB_KEY) and builds the App with its main window. When anything fails
+// ROSTERA_DB_KEY; else the default path, where a missing file is created empty
+// on the first start, with a message saying where) and builds the App with its
+// main window. When anything fails
 // (the file missing, damaged, locked, not writable, already open in another
 // copy), it says which file and why, on stderr and in a message box, leaves the
 // file and its folder as they were, and returns null: the program then ends

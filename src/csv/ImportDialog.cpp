@@ -3,6 +3,7 @@
 #include "csv/CsvImport.h"
 #include "csv/FindingsCsv.h"
 #include "mainwin/MainWindow.h"
+#include "ui/BackupBefore.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/TabOrder.h"
@@ -145,6 +146,7 @@ void ImportDialog::import()
     for (int i = 0; i < 14; ++i)
         columns[i] = mapping[i]->currentIndex();
     progress->setRange(0, int(lines.size()) - 1);
+    backUpBefore(db, guard.dialogs(), this);
     if (clearEntry)
         clearEntry();
     setEnabled(false);  // the window keeps painting its progress but takes no input meanwhile

@@ -2,6 +2,7 @@
 
 #include "mainwin/MainWindow.h"
 #include "roster/Groups.h"
+#include "ui/BackupBefore.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/TabOrder.h"
@@ -109,6 +110,7 @@ bool GroupsDialog::deleteChosenGroup()
     const QString question = u"グループ '%1' を削除します。よろしいですか。"_s.arg(name);
     if (guard.dialogs().message(this, question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return false;
+    backUpBefore(db, guard.dialogs(), this);
     deleteGroup(db, name);
     return true;
 }

@@ -31,7 +31,7 @@ struct Database::Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-Database::Database(const QString& path, const QByteArray& key) : file(path)
+Database::Database(const QString& path, const QByteArray& key) : file(path), password(key)
 {
     try {
         checkFileAccess(path);
@@ -173,6 +173,62 @@ std::optional<Value> Database::scalar(std::string_view sql, const Params& params
     if (rows.empty())
         return std::nullopt;
     return rows.front().front();
+}
+
+namespace {
+
+// A second connection to a copy, keyed with the same password.
+sqlite3* openCopy(const QString& path, const QByteArray& key, int flags)
+{
+    sqlite3* copy = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &copy, flags, nullptr) != SQLITE_OK) {
+        const QString cause = copy ? QString::fromUtf8(sqlite3_errmsg(copy)) : QString();
+        sqlite3_close(copy);
+        throw DbError(u"%1\n%2"_s.arg(QDir::toNativeSeparators(path), cause));
+    }
+    sqlite3_key(copy, key.constData(), int(key.size()));
+    return copy;
+}
+
+void runBackup(sqlite3* to, sqlite3* from, const QString& what)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup)
+        throw DbError(u"%1\n%2"_s.arg(what, QString::fromUtf8(sqlite3_errmsg(to))));
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        throw DbError(u"%1\n%2"_s.arg(what, QString::fromUtf8(sqlite3_errmsg(to))));
+}
+
+} // namespace
+
+void Database::copyTo(const QString& target)
+{
+    sqlite3* copy = openCopy(target, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const auto close = qScopeGuard([copy] { sqlite3_close(copy); });
+    runBackup(copy, db, u"バックアップを書けません: %1"_s.arg(QDir::toNativeSeparators(target)));
+}
+
+void Database::restoreFrom(const QString& source)
+{
+    sqlite3* copy = openCopy(source, password, SQLITE_OPEN_READONLY);
+    const auto close = qScopeGuard([copy] { sqlite3_close(copy); });
+    const QString shown = QDir::toNativeSeparators(source);
+    if (sqlite3_exec(copy, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(u"%1 は、この名簿のパスワードで開けません。"_s.arg(shown));
+    for (const auto& [table, columns] : schemaTables()) {
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?";
+        sqlite3_prepare_v2(copy, sql.constData(), -1, &stmt, nullptr);
+        const QByteArray name = table.toUtf8();
+        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        const bool present = sqlite3_step(stmt) == SQLITE_ROW;
+        sqlite3_finalize(stmt);
+        if (!present)
+            throw DbError(u"%1 には表「%2」がありません。"_s.arg(shown, table));
+    }
+    statements.clear();
+    runBackup(db, copy, u"元に戻せません: %1"_s.arg(shown));
 }
 
 int Database::changes() const

@@ -65,6 +65,13 @@ public:
     bool inTransaction() const;
 
     const QString& path() const { return file; }
+
+    // Copies the whole database, through the engine's online backup, into a new
+    // file encrypted with the same password. Throws DbError.
+    void copyTo(const QString& target);
+    // Replaces the whole database by a copy made by copyTo, after checking that
+    // it opens with this password and holds the roster's tables. Throws DbError.
+    void restoreFrom(const QString& source);
     sqlite3* handle() const { return db; }
 
 private:
@@ -76,6 +83,7 @@ private:
     [[noreturn]] void fail(std::string_view sql) const;
 
     QString file;
+    QByteArray password;
     sqlite3* db = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements;
 };

@@ -1,6 +1,14 @@
 #include "store/DbSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 QByteArray databaseKey()
 {
@@ -8,8 +16,20 @@ QByteArray databaseKey()
     return key.isEmpty() ? QByteArray("Hq7Lm2Rx5T") : key;
 }
 
+DatabaseLocation databaseLocation(const QString& programFolder)
+{
+    const QString set = qEnvironmentVariable("ROSTERA_DB");
+    if (!set.isEmpty())
+        return {set, true};
+    // As the file system judges it for this user (root included).
+    if (faccessat(AT_FDCWD, QFile::encodeName(programFolder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return {QDir(programFolder).filePath(u"data.mdb"_s), false};
+    QCoreApplication::setApplicationName(u"Rostera"_s);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return {QDir(data).filePath(u"data.mdb"_s), false};
+}
+
 QString databasePath(const QString& programFolder)
 {
-    const QString path = qEnvironmentVariable("ROSTERA_DB");
-    return path.isEmpty() ? QDir(programFolder).filePath(QStringLiteral("data.mdb")) : path;
+    return databaseLocation(programFolder).path;
 }

@@ -1,7 +1,9 @@
 #include "app/App.h"
 #include "app/Startup.h"
+#include "store/DbSettings.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
+#include "support/OrdinaryUser.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -44,38 +46,6 @@ QStringList folderState(const QString& folder, const QString& file)
         state << QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
     return state;
 }
-
-// File permissions as an ordinary user meets them: a root test run checks them
-// as "nobody" (the file system user only), others as themselves.
-class OrdinaryUser {
-public:
-    OrdinaryUser() : root(geteuid() == 0)
-    {
-        if (root) {
-            setfsgid(65534);
-            setfsuid(65534);
-        }
-    }
-    ~OrdinaryUser()
-    {
-        if (root) {
-            setfsuid(0);
-            setfsgid(0);
-        }
-    }
-    // Whether permissions hold for this process (a root without the right to change its file user: no).
-    static bool canCheckPermissions()
-    {
-        if (geteuid() != 0)
-            return true;
-        const int before = setfsuid(65534);
-        const bool changed = setfsuid(before) == 65534;
-        return changed;
-    }
-
-private:
-    bool root;
-};
 
 struct StartCase {
     const char* name;
@@ -225,6 +195,44 @@ TEST(NewDatabaseFile, IsReadableAndWritableByItsOwnerOnlyAndSoAreItsWorkingFiles
         ASSERT_EQ(stat(QFile::encodeName(file).constData(), &status), 0) << file.toStdString();
         EXPECT_EQ(status.st_mode & 0777, 0600u) << file.toStdString();
     }
+}
+
+TEST(DatabaseLocation, BesideAWritableProgramInTheUsersDataFolderOtherwiseAndTheSettingAboveBoth)
+{
+    QTemporaryDir program, data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const DatabaseLocation beside = databaseLocation(program.path());
+    EXPECT_EQ(beside.path, program.filePath(u"data.mdb"_s));
+    EXPECT_FALSE(beside.chosenByUser);
+
+    ::chmod(QFile::encodeName(program.path()).constData(), 0555);
+    ASSERT_TRUE(OrdinaryUser::canCheckPermissions());
+    {
+        OrdinaryUser user;
+        EXPECT_EQ(databaseLocation(program.path()).path, data.path() + u"/Rostera/data.mdb"_s) << "an installed program";
+    }
+    ::chmod(QFile::encodeName(program.path()).constData(), 0700);
+    qunsetenv("XDG_DATA_HOME");
+
+    Settings settings(u"/somewhere/roster.mdb"_s, TestDatabase::key);
+    const DatabaseLocation chosen = databaseLocation(program.path());
+    EXPECT_EQ(chosen.path, u"/somewhere/roster.mdb"_s);
+    EXPECT_TRUE(chosen.chosenByUser);
+}
+
+TEST(Startup, TheFirstStartWithTheDefaultPathCreatesTheRosterAndSaysWhere)
+{
+    QTemporaryDir program;
+    ScriptedDialogs dialogs;
+    Settings settings(QString(), TestDatabase::key);
+    const auto running = startRostera(program.path(), dialogs);
+    ASSERT_NE(running, nullptr);
+    const QString path = program.filePath(u"data.mdb"_s);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].contains(path));
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 } // namespace

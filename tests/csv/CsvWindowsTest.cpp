@@ -4,6 +4,7 @@
 #include "support/RecordReader.h"
 #include "csv/CodePage.h"
 #include "roster/EntrySave.h"
+#include "store/Backups.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,7 +165,11 @@ TEST_F(CsvWindowsTest, HeaderShortLinesAndLinesWithoutNames)
     EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全5件"_s);
     EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(13)"_s)->itemText(0), u"氏"_s);
     map(dialog, {0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2});
+    ASSERT_TRUE(backupsOf(store.path()).isEmpty());
     click(dialog, u"Command1"_s);
+    ASSERT_EQ(backupsOf(store.path()).size(), 1) << "a backup before the import";
+    EXPECT_TRUE(Database(backupsOf(store.path()).first(), TestDatabase::key).query("SELECT ID FROM 名簿").empty())
+        << "the roster as it was before";
     EXPECT_EQ(dialogs.shown.last(), u"インポート完了しました。\n姓／名が入力されていない 2 行は登録していません（4、5 行目）。"_s);
 
     QStringList stored;

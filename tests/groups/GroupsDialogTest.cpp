@@ -1,3 +1,4 @@
+#include "store/Backups.h"
 #include "support/AppFixture.h"
 
 #include <QComboBox>
@@ -92,9 +93,13 @@ TEST_F(GroupsDialogTest, DeleteAsksThenRemovesTheGroupAndItsMembershipsOnly)
     EXPECT_EQ(window(u"Form2"_s), d) << "No keeps the dialog open";
     EXPECT_EQ(groups().size(), 2);
 
+    EXPECT_TRUE(backupsOf(store.path()).isEmpty()) << "No makes no backup";
     dialogs.answerNext(Dialogs::Answer::Yes);
     click(d, u"Command1"_s);
     EXPECT_EQ(groups(), QStringList{u"役員"_s});
+    ASSERT_EQ(backupsOf(store.path()).size(), 1);
+    EXPECT_EQ(Database(backupsOf(store.path()).first(), TestDatabase::key).query("SELECT キー FROM コード").size(), 2u)
+        << "the backup holds the group deleted";
     EXPECT_EQ(column("SELECT coalesce(リスト名, 予備１) FROM リスト一覧 ORDER BY rowid"), (QStringList{u"役員"_s, u"クローン"_s}));
     EXPECT_EQ(db().query("SELECT ID FROM 名簿").size(), 1u);
     EXPECT_EQ(mainGroupItems(), (QStringList{u"役員"_s, u"全て"_s}));
