@@ -60,5 +60,7 @@ QString versionText()
     const QString dictionaries = postal.available()
         ? u"%1（%2）"_s.arg(postal.date(), PostalIndex::defaultFolder())
         : u"なし（%1 にありません）"_s.arg(PostalIndex::defaultFolder());
-    return u"Rostera %1\n郵便番号辞書: %2\n"_s.arg(QStringLiteral(ROSTERA_VERSION), dictionaries);
+    return u"Rostera %1\nQt %2、SQLCipher %3（SQLite %4）\n郵便番号辞書: %5\n"_s.arg(
+        QStringLiteral(ROSTERA_VERSION), QString::fromLatin1(qVersion()), Database::cipherVersion(),
+        Database::engineVersion(), dictionaries);
 }

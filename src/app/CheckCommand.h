@@ -7,5 +7,5 @@
 // status 0 when there are none, 1 when there are some, 2 on an error.
 int runCheckCommand(const QStringList& arguments);
 
-// rostera --version: the program's version and the postal dictionaries' date.
+// rostera --version: the program's, Qt's and SQLCipher's versions and the postal dictionaries' date.
 QString versionText();

@@ -110,7 +110,9 @@ QString usageText()
            u"      郵便番号がない・形式が違う・辞書にない・住所と一致しない名簿データを、ID、名前、郵便番号、住所、内容の\n"
            u"      順に表示します（--csv ではシフトJIS の CSV ファイルに書き出します）。名簿データは変えません。\n"
            u"      該当なしで 0、該当ありで 1、誤り（辞書がない、グループがないなど）で 2 で終わります。\n"
-           u"  rostera --version      版と郵便番号辞書の日付を表示します。\n"
+           u"  rostera restore FILE   バックアップ（名簿ファイルの横の backups フォルダ）を名簿に戻します。端末で確かめ、\n"
+           u"                         今のファイルを先にバックアップとして残します。\n"
+           u"  rostera --version      版（Qt、SQLCipher を含む）と郵便番号辞書の日付を表示します。\n"
            u"  rostera --help         この説明を表示します。\n"
            u"環境変数 ROSTERA_DB（データベースファイル）、ROSTERA_DB_KEY（パスワード）、ROSTERA_POSTAL_DIR\n"
            u"（郵便番号辞書のフォルダ、既定 /usr/share/skk）も使えます。\n"_s;

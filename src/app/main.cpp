@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/CheckCommand.h"
 #include "app/PrintCommand.h"
+#include "app/RestoreCommand.h"
 #include "app/Startup.h"
 #include "mainwin/MainWindow.h"
 #include "ui/Dialogs.h"
@@ -20,8 +21,7 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
-    const bool command = argc > 1 && (std::strcmp(argv[1], "print") == 0 || std::strcmp(argv[1], "check") == 0
-                                      || std::strcmp(argv[1], "--version") == 0);
+    const bool command = argc > 1;  // print, check, restore, --version; anything else is a usage error
     if (command)
         qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, no window opened
     QApplication application(argc, argv);
@@ -32,8 +32,16 @@ int main(int argc, char* argv[])
             return runPrintCommand(arguments);
         if (arguments.first() == u"check"_s)
             return runCheckCommand(arguments);
-        QTextStream(stdout) << versionText();
-        return 0;
+        if (arguments.first() == u"restore"_s) {
+            QTextStream answers(stdin);
+            return runRestoreCommand(arguments, answers);
+        }
+        if (arguments.first() == u"--version"_s && arguments.size() == 1) {
+            QTextStream(stdout) << versionText();
+            return 0;
+        }
+        QTextStream(stderr) << u"使えない引数です: %1\n使い方は rostera --help で表示します。"_s.arg(arguments.join(u' ')) << Qt::endl;
+        return 2;
     }
 
     MessageBoxDialogs dialogs;

@@ -209,10 +209,10 @@ void Database::copyTo(const QString& target)
     runBackup(copy, db, u"バックアップを書けません: %1"_s.arg(QDir::toNativeSeparators(target)));
 }
 
-void Database::restoreFrom(const QString& source)
+sqlite3* Database::openCheckedCopy(const QString& source) const
 {
     sqlite3* copy = openCopy(source, password, SQLITE_OPEN_READONLY);
-    const auto close = qScopeGuard([copy] { sqlite3_close(copy); });
+    auto close = qScopeGuard([copy] { sqlite3_close(copy); });
     const QString shown = QDir::toNativeSeparators(source);
     if (sqlite3_exec(copy, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         throw DbError(u"%1 は、この名簿のパスワードで開けません。"_s.arg(shown));
@@ -227,8 +227,39 @@ void Database::restoreFrom(const QString& source)
         if (!present)
             throw DbError(u"%1 には表「%2」がありません。"_s.arg(shown, table));
     }
+    close.dismiss();
+    return copy;
+}
+
+void Database::checkCopy(const QString& source) const
+{
+    sqlite3_close(openCheckedCopy(source));
+}
+
+void Database::restoreFrom(const QString& source)
+{
+    sqlite3* copy = openCheckedCopy(source);
+    const auto close = qScopeGuard([copy] { sqlite3_close(copy); });
     statements.clear();
-    runBackup(db, copy, u"元に戻せません: %1"_s.arg(shown));
+    runBackup(db, copy, u"元に戻せません: %1"_s.arg(QDir::toNativeSeparators(source)));
+}
+
+QString Database::engineVersion()
+{
+    return QString::fromLatin1(sqlite3_libversion());
+}
+
+QString Database::cipherVersion()
+{
+    sqlite3* memory = nullptr;
+    sqlite3_open(":memory:", &memory);
+    QString version;
+    sqlite3_exec(memory, "PRAGMA cipher_version", [](void* out, int, char** values, char**) {
+        *static_cast<QString*>(out) = QString::fromUtf8(values[0] ? values[0] : "");
+        return 0;
+    }, &version, nullptr);
+    sqlite3_close(memory);
+    return version;
 }
 
 int Database::changes() const

@@ -66,11 +66,16 @@ public:
 
     const QString& path() const { return file; }
 
+    // The library versions, for rostera --version.
+    static QString cipherVersion();
+    static QString engineVersion();
+
     // Copies the whole database, through the engine's online backup, into a new
     // file encrypted with the same password. Throws DbError.
     void copyTo(const QString& target);
-    // Replaces the whole database by a copy made by copyTo, after checking that
-    // it opens with this password and holds the roster's tables. Throws DbError.
+    // Checks that a copy opens with this password and holds the roster's tables. Throws DbError.
+    void checkCopy(const QString& source) const;
+    // Replaces the whole database by a copy made by copyTo, after checkCopy. Throws DbError.
     void restoreFrom(const QString& source);
     sqlite3* handle() const { return db; }
 
@@ -81,6 +86,7 @@ private:
     Statement& prepare(std::string_view sql, const Params& params);
     int bind(sqlite3_stmt* stmt, int index, const QVariant& value) const;
     [[noreturn]] void fail(std::string_view sql) const;
+    sqlite3* openCheckedCopy(const QString& source) const;
 
     QString file;
     QByteArray password;

@@ -1,4 +1,6 @@
 #include "csv/CodePage.h"
+#include "store/Backups.h"
+#include "store/Schema.h"
 #include "support/PostalFixture.h"
 #include "support/TestDatabase.h"
 
@@ -63,6 +65,45 @@ TEST(CheckCommand, ListsTheRecordsWhoseCodeNeedsAttentionAndSaysSoInItsStatus)
     const CheckRun withoutDictionaries = check(t, dictionaries.folder() + u"/none"_s);
     EXPECT_EQ(withoutDictionaries.status, 2);
     EXPECT_TRUE(withoutDictionaries.errors.contains(u"郵便番号の辞書がありません"_s));
+}
+
+int restore(const TestDatabase& t, const QString& backup, const QByteArray& answer)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ROSTERA_DB"_s, t.path());
+    env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
+    process.setProcessEnvironment(env);
+    process.start(QString::fromUtf8(ROSTERA_PATH), {u"restore"_s, backup});
+    process.write(answer);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return process.exitCode();
+}
+
+TEST(RestoreCommand, PutsABackupBackAfterAskingAndKeepsTheCurrentFileFirst)
+{
+    TestDatabase t;
+    t.addRecord({{"姓", u"前"_s}});
+    const QString backup = makeBackup(t.db());
+    t.db().exec("UPDATE 名簿 SET 姓 = '後'");
+    t.close();
+
+    EXPECT_EQ(restore(t, backup, "n\n"), 1);
+    const QString foreign = t.folder() + u"/foreign.mdb"_s;
+    createDatabase(foreign, "another-key");
+    EXPECT_EQ(restore(t, foreign, "y\n"), 1) << "another password is refused";
+    {
+        Database db(t.path(), TestDatabase::key);
+        EXPECT_EQ(db.scalar("SELECT 姓 FROM 名簿"), Value(u"後"_s)) << "nothing changed so far";
+    }
+    EXPECT_EQ(restore(t, backup, "y\n"), 0);
+    Database db(t.path(), TestDatabase::key);
+    EXPECT_EQ(db.scalar("SELECT 姓 FROM 名簿"), Value(u"前"_s));
+    const QStringList kept = backupsOf(t.path());
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(Database(kept.last(), TestDatabase::key).scalar("SELECT 姓 FROM 名簿"), Value(u"後"_s))
+        << "the file before the restore kept as a backup";
 }
 
 } // namespace
