@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder and runs the installed program; then
+# makes the Debian package and reads its fields back.
+set -euo pipefail
+build="$1"
+stage="$2"
+rm -rf "$stage"
+DESTDIR="$stage/root" cmake --install "$build" --prefix /usr >/dev/null
+for program in rostera typeroll rostera-initdb; do
+  test -x "$stage/root/usr/bin/$program"
+done
+version=$("$stage/root/usr/bin/rostera" --version)
+grep -q '^Rostera 1.11$' <<<"$version"
+desktop-file-validate "$stage/root/usr/share/applications/rostera.desktop"
+test -f "$stage/root/usr/share/icons/hicolor/scalable/apps/rostera.svg"
+(cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
+deb=$(ls "$stage"/package/rostera_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+contents=$(dpkg-deb -c "$deb")
+grep -q 'libsqlcipher0' <<<"$depends"
+grep -q 'skkdic-extra' <<<"$depends"
+grep -q './usr/bin/rostera$' <<<"$contents"
+grep -q './usr/share/applications/rostera.desktop$' <<<"$contents"
+echo "installed and packaged: $deb"
