@@ -83,9 +83,7 @@ void print(const PrintRequest& request)
     values.labelStart = request.start;
     PrintContext context{db, rows, request.group, values, request.panel};
     const PrintOffset offset = printOffset(db);
-    const bool postcard = request.panel.type == PrintType::OfficialPostcard || request.panel.type == PrintType::NewYearCard;
-    const QPageSize paper = postcard ? QPageSize(QSizeF(100, 148), QPageSize::Millimeter) : QPageSize(QPageSize::A4);
-    const auto output = PrintOutput::toPdfFile(request.pdf, paper, QPointF(offset.right, offset.down));
+    const auto output = PrintOutput::toPdfFile(request.pdf, paperFor(request.panel.type), QPointF(offset.right, offset.down));
     printAllRecords(output->target(), context, [] {});
 }
 

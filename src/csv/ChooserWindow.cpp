@@ -1,6 +1,7 @@
 #include "csv/ChooserWindow.h"
 
 #include "csv/CsvImport.h"
+#include "csv/CsvText.h"
 #include "csv/ImportDialog.h"
 #include "mainwin/MainWindow.h"
 #include "ui/Controls.h"
@@ -78,11 +79,10 @@ void ChooserWindow::chooseImportFile()
 
 void ChooserWindow::exportFile()
 {
-    QString path = guard.dialogs().saveFileName(this, csvFilter);
-    if (path.isEmpty())
+    const QString chosen = guard.dialogs().saveFileName(this, csvFilter);
+    if (chosen.isEmpty())
         return;
-    if (!path.contains(u".csv"_s))
-        path += u".csv"_s;
+    const QString path = withCsvSuffix(chosen);
     const ExportResult result = exportCsv(db, path, mode, main.chosenGroup());
     if (!result.error.isEmpty()) {
         guard.dialogs().message(this, u"ファイルに書き出せません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), result.error));

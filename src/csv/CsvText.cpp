@@ -38,6 +38,11 @@ QString quotedField(QStringView text, qsizetype& i)
 
 } // namespace
 
+QString withCsvSuffix(const QString& path)
+{
+    return path.contains(u".csv"_s) ? path : path + u".csv"_s;
+}
+
 QString csvLine(const QStringList& fields)
 {
     QString line;

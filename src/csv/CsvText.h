@@ -8,6 +8,9 @@
 // A value holding a comma, a double quote or a line break is enclosed in double
 // quotes with its quotes doubled; every other value is written as it is.
 
+// A chosen file name with ".csv" appended unless ".csv" stands anywhere in it (case counts).
+QString withCsvSuffix(const QString& path);
+
 // One line of fields, without its line end: "a,b,c,".
 QString csvLine(const QStringList& fields);
 

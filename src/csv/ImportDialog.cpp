@@ -1,6 +1,7 @@
 #include "csv/ImportDialog.h"
 
 #include "csv/CsvImport.h"
+#include "csv/CsvText.h"
 #include "csv/FindingsCsv.h"
 #include "mainwin/MainWindow.h"
 #include "ui/BackupBefore.h"
@@ -196,11 +197,10 @@ void ImportDialog::offerPostalFindings(const std::vector<int>& skippedLines, QSt
             u"その一覧をＣＳＶファイルに保存しますか？"_s.arg(unknown).arg(disagreeing);
     if (guard.dialogs().message(this, done, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
-    QString path = guard.dialogs().saveFileName(this, u"ＣＳＶファイル(*.csv)"_s);
-    if (path.isEmpty())
+    const QString chosen = guard.dialogs().saveFileName(this, u"ＣＳＶファイル(*.csv)"_s);
+    if (chosen.isEmpty())
         return;
-    if (!path.contains(u".csv"_s))
-        path += u".csv"_s;
+    const QString path = withCsvSuffix(chosen);
     if (const QString error = writeFindingsCsv(path, findings); !error.isEmpty())
         guard.dialogs().message(this, u"ファイルに書き出せません。\n%1\n%2"_s.arg(path, error));
 }

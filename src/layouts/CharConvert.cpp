@@ -21,7 +21,8 @@ const QString tableResults = u"ァアィイゥウェエォオカキクケコサ�
 
 const QString fullWidthDigits = u"０１２３４５６７８９"_s;
 
-// The value of a half-width or full-width decimal digit, or -1.
+} // namespace
+
 int digitValue(QChar c)
 {
     if (c >= u'0' && c <= u'9')
@@ -30,8 +31,6 @@ int digitValue(QChar c)
         return c.unicode() - u'０';
     return -1;
 }
-
-} // namespace
 
 QString chtst(QStringView character, ConvertMode mode)
 {

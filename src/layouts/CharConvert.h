@@ -13,6 +13,9 @@ enum class ConvertMode {
 // fourteen symbols to full-width by the table, then the mode's rules.
 QString chtst(QStringView character, ConvertMode mode);
 
+// The value of a half-width or full-width decimal digit, or -1.
+int digitValue(QChar c);
+
 // chkch: folds half-width voiced and semi-voiced pairs (ｶﾞ, ﾊﾟ ...) in the
 // caller's text itself, then returns the text with every character through chtst.
 QString chkch(QString& text, ConvertMode mode);

@@ -1,5 +1,6 @@
 #include "layouts/Columns.h"
 
+#include "layouts/CharConvert.h"
 #include "layouts/Target.h"
 
 using namespace Qt::StringLiterals;
@@ -9,15 +10,6 @@ namespace {
 const QString kanjiNumerals = u"〇一二三四五六七八九"_s;
 
 constexpr int digitX[14] = {2430, 2830, 3230, 3660, 4040, 4420, 4800, 200, 430, 660, 930, 1160, 1390, 1620};
-
-int digitValue(QChar c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'０' && c <= u'９')
-        return c.unicode() - u'０';
-    return -1;
-}
 
 // The 0-based position of the first digit among the first limit characters, or -1.
 qsizetype firstDigit(const QString& text, int limit)

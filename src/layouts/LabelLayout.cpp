@@ -16,11 +16,6 @@ namespace {
 constexpr double twipsPerMm = 57.143;
 constexpr int maxColumns = 11;
 
-bool isDigit(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
-}
-
 void printAt(Target& t, double x, double dy, const QString& line)
 {
     t.setCurrentX(x);
@@ -74,14 +69,14 @@ void sepa2(Target& target, const QString& text, double x, double dy, int width)
     const int l = std::max(1, width);
     while (rest.size() > l) {
         qsizetype p = 0;
-        while (p < l && !isDigit(rest[p]))
+        while (p < l && digitValue(rest[p]) < 0)
             ++p;
         if (p == 0)
             p = l;  // a rest that starts with a digit is cut after l characters
         printAt(target, x, dy, rest.left(p));
         rest = rest.mid(p);
     }
-    if (isDigit(rest.front()))
+    if (digitValue(rest.front()) >= 0)
         rest.prepend(QString(std::max<qsizetype>(0, l - rest.size()), u'\u3000'));
     printAt(target, x, dy, rest);
 }

@@ -8,15 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool isPostcard(PrintType type)
-{
-    return type == PrintType::OfficialPostcard || type == PrintType::NewYearCard;
-}
-
-} // namespace
-
 void printAllRecords(Target& printer, PrintContext& context, const std::function<void()>& eachCard)
 {
     const int records = int(context.rows.size());

@@ -13,6 +13,12 @@ constexpr double twipsPerMm = 1440 / 25.4;
 
 } // namespace
 
+QPageSize paperFor(PrintType type)
+{
+    return isPostcard(type) ? QPageSize(QSizeF(100, 148), QPageSize::Millimeter, u"はがき"_s, QPageSize::ExactMatch)
+                            : QPageSize(QPageSize::A4);
+}
+
 std::unique_ptr<PrintOutput> PrintOutput::open(QWidget* parent, Dialogs& dialogs, const QPageSize& paper, QPointF offsetMm)
 {
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/PostcardFace.h"
 #include "print/PainterTarget.h"
 
 #include <QPageSize>
@@ -9,6 +10,9 @@
 class Dialogs;
 class QPrinter;
 class QWidget;
+
+// The paper of a print type: 100 × 148 mm for postcards, A4 for labels and lists.
+QPageSize paperFor(PrintType type);
 
 // The output of one print run: the system's default printer, each job its own
 // print job; or, where there is no printer, one PDF file with a page per job,

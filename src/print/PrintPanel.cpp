@@ -29,11 +29,9 @@ constexpr double postcardPreviewScale = 0.9;
 constexpr double a4PreviewScale = 0.425;
 constexpr int canvasLeft = 200, canvasTop = 100;
 
-const QPageSize postcardPaper(QSizeF(100, 148), QPageSize::Millimeter, u"はがき"_s, QPageSize::ExactMatch);
-
 bool isPostcard(std::optional<PrintType> type)
 {
-    return type == PrintType::OfficialPostcard || type == PrintType::NewYearCard;
+    return type && ::isPostcard(*type);
 }
 
 } // namespace
@@ -235,9 +233,8 @@ void PrintPanel::runPrint(const std::function<void(Target&, PrintContext&)>& run
 {
     if (!printType())
         return;
-    const QPageSize paper = isPostcard(printType()) ? postcardPaper : QPageSize(QPageSize::A4);
     const PrintOffset offset = printOffset(db);
-    const auto output = PrintOutput::open(this, guard.dialogs(), paper, QPointF(offset.right, offset.down));
+    const auto output = PrintOutput::open(this, guard.dialogs(), paperFor(*printType()), QPointF(offset.right, offset.down));
     if (!output)
         return;
     PrintContext c = context();

@@ -113,7 +113,7 @@ void PrintSettingsWindow::printAlignmentPage()
     const auto offset = typedOffset();
     if (!offset)
         return;
-    const auto output = PrintOutput::open(this, guard.dialogs(), QPageSize(QSizeF(100, 148), QPageSize::Millimeter),
+    const auto output = PrintOutput::open(this, guard.dialogs(), paperFor(PrintType::OfficialPostcard),
                                           QPointF(offset->right, offset->down));
     if (!output)
         return;
