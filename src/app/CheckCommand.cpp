@@ -6,6 +6,8 @@
 #include "roster/RosterList.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
+#include "store/OutputFile.h"
+#include "store/RosterFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,7 +32,8 @@ int runCheckCommand(const QStringList& arguments)
         return 2;
     }
     try {
-        Database db(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+        const std::unique_ptr<Database> roster = openRosterForReading(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+        Database& db = *roster;
         const QString name = parser.value(group);
         if (name != allGroups && !groupNames(db).contains(name)) {
             err << u"グループ「%1」はありません。"_s.arg(name) << Qt::endl;
@@ -38,10 +41,7 @@ int runCheckCommand(const QStringList& arguments)
         }
         const std::vector<PostalFinding> findings = checkPostalCodes(db, postal, name);
         if (parser.isSet(csv)) {
-            if (const QString error = writeFindingsCsv(parser.value(csv), findings); !error.isEmpty()) {
-                err << u"ファイルに書き出せません: %1\n%2"_s.arg(parser.value(csv), error) << Qt::endl;
-                return 2;
-            }
+            writeFindingsCsv(parser.value(csv), db.path(), findings);
         } else {
             QTextStream out(stdout);
             for (const PostalFinding& f : findings)
@@ -49,6 +49,9 @@ int runCheckCommand(const QStringList& arguments)
         }
         return findings.empty() ? 0 : 1;
     } catch (const DbError& e) {
+        err << e.message() << Qt::endl;
+        return 2;
+    } catch (const OutputError& e) {
         err << e.message() << Qt::endl;
         return 2;
     }

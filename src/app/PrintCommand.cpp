@@ -8,6 +8,8 @@
 #include "roster/Groups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
+#include "store/OutputFile.h"
+#include "store/RosterFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -70,12 +72,15 @@ PrintRequest parse(const QStringList& arguments)
 
 void print(const PrintRequest& request)
 {
-    Database db(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+    const std::unique_ptr<Database> roster = openRosterForReading(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+    Database& db = *roster;
     if (!groupNames(db).contains(request.group))
         throw Failure{1, u"グループ「%1」はありません。"_s.arg(request.group)};
     const std::vector<RosterRow> rows = loadRoster(db, request.group);
+    if (rows.empty())
+        throw Failure{1, u"グループ「%1」には名簿データがありません。何も書き出していません。"_s.arg(request.group)};
     PrintValues values;
-    paramset(db, values);
+    readPrintSettings(db, values);
     setLabelDefaultsIfUnset(values);
     loadLastLabelTemplate(db, values);
     if (request.start > labelsPerSheet(values))
@@ -83,8 +88,9 @@ void print(const PrintRequest& request)
     values.labelStart = request.start;
     PrintContext context{db, rows, request.group, values, request.panel};
     const PrintOffset offset = printOffset(db);
-    const auto output = PrintOutput::toPdfFile(request.pdf, paperFor(request.panel.type), QPointF(offset.right, offset.down));
+    const auto output = PrintOutput::toPdfFile(request.pdf, db.path(), paperFor(request.panel.type), QPointF(offset.right, offset.down));
     printAllRecords(output->target(), context, [] {});
+    output->finish();
 }
 
 } // namespace
@@ -125,6 +131,9 @@ int runPrintCommand(const QStringList& arguments)
         QTextStream(stderr) << f.message << Qt::endl;
         return f.status;
     } catch (const DbError& e) {
+        QTextStream(stderr) << e.message() << Qt::endl;
+        return 1;
+    } catch (const OutputError& e) {
         QTextStream(stderr) << e.message() << Qt::endl;
         return 1;
     }

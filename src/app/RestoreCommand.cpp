@@ -3,6 +3,7 @@
 #include "store/Backups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
+#include "store/RosterFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +21,10 @@ int runRestoreCommand(const QStringList& arguments, QTextStream& answers)
     }
     const QString backup = arguments[1];
     try {
-        Database db(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
-        db.checkCopy(backup);
+        RosterForWriting roster = openRosterForWriting(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+        Database& db = *roster.db;
+        // The backup is read as an unchanging file, with the same checks as the roster itself.
+        const Database source(backup, databaseKey(), Database::Access::Snapshot);
         out << u"%1 を %2 に戻します。今のファイルはバックアップとして残します。よろしいですか？ [y/N] "_s
                    .arg(QDir::toNativeSeparators(backup), QDir::toNativeSeparators(db.path()))
             << Qt::flush;
@@ -30,8 +33,9 @@ int runRestoreCommand(const QStringList& arguments, QTextStream& answers)
             out << u"何も変えていません。"_s << Qt::endl;
             return 1;
         }
-        const QString kept = makeBackup(db);
-        db.restoreFrom(backup);
+        const QString kept = writeBackup(db);
+        db.restoreFrom(source);
+        trimBackups(db.path(), {backup, kept});
         out << u"戻しました。戻す前のファイル: %1"_s.arg(QDir::toNativeSeparators(kept)) << Qt::endl;
         return 0;
     } catch (const DbError& e) {

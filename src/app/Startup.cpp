@@ -5,6 +5,7 @@
 #include "store/Database.h"
 #include "store/DbSettings.h"
 #include "store/OpenChecks.h"
+#include "store/RosterFile.h"
 #include "store/Schema.h"
 #include "ui/Dialogs.h"
 
@@ -20,17 +21,6 @@ namespace {
 QString refusal(const QString& path, const QString& cause)
 {
     return u"データベースファイルを開けません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), cause);
-}
-
-// One copy of Rostera per database file; a lock left by a crashed run is taken over.
-std::unique_ptr<QLockFile> lockFor(const QString& path)
-{
-    auto lock = std::make_unique<QLockFile>(path + u".lock"_s);
-    lock->setStaleLockTime(0);
-    lock->tryLock(0);
-    if (lock->error() == QLockFile::LockFailedError)
-        throw DbOpenError(refusal(path, u"このデータベースファイルは、ほかの Rostera で既に開かれています。"_s));
-    return lock;
 }
 
 // The first start with the default path: an empty roster file, and where it is.
@@ -68,14 +58,10 @@ std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dia
     try {
         if (!location.chosenByUser && !QFileInfo::exists(path))
             createFirstDatabase(path, dialogs);
-        std::unique_ptr<QLockFile> lock = lockFor(path);
-        auto db = std::make_unique<Database>(path, databaseKey());
-        // A lock that could not be made for another reason than a second copy.
-        if (!lock->isLocked())
-            throw DbOpenError(refusal(path, u"ロックファイルを作れません: %1"_s.arg(QDir::toNativeSeparators(path + u".lock"_s))));
-        makeDailyBackupOrSay(*db, dialogs);
-        auto app = std::make_unique<App>(std::move(db), dialogs);
-        return std::make_unique<Running>(std::move(lock), std::move(app));
+        RosterForWriting roster = openRosterForWriting(path, databaseKey());
+        makeDailyBackupOrSay(*roster.db, dialogs);
+        auto app = std::make_unique<App>(std::move(roster.db), dialogs);
+        return std::make_unique<Running>(std::move(roster.lock), std::move(app));
     } catch (const DbError& e) {
         // An open error names the file already; a failure of the main window's first statements does not.
         const QString message = dynamic_cast<const DbOpenError*>(&e) ? e.message() : refusal(path, openCause(e, path));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <csignal>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     const bool command = argc > 1;  // print, check, restore, --version; anything else is a usage error
     if (command)
         qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, no window opened
+    std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, which is then reported
     QApplication application(argc, argv);
     installJapanese(application);
     if (command) {

@@ -4,6 +4,7 @@
 #include "csv/CsvText.h"
 #include "csv/ImportDialog.h"
 #include "mainwin/MainWindow.h"
+#include "store/OutputFile.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/ShowOver.h"
@@ -83,14 +84,16 @@ void ChooserWindow::exportFile()
     if (chosen.isEmpty())
         return;
     const QString path = withCsvSuffix(chosen);
-    const ExportResult result = exportCsv(db, path, mode, main.chosenGroup());
-    if (!result.error.isEmpty()) {
-        guard.dialogs().message(this, u"ファイルに書き出せません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), result.error));
+    QStringList unencodable;
+    try {
+        unencodable = exportCsv(db, path, mode, main.chosenGroup());
+    } catch (const OutputError& e) {
+        guard.dialogs().message(this, e.message());
         return;
     }
     QString done = u"アドレスデータを全てファイルにエクスポートしました。"_s;
-    if (!result.unencodable.isEmpty())
-        done += unencodableNote(result.unencodable);
+    if (!unencodable.isEmpty())
+        done += unencodableNote(unencodable);
     guard.dialogs().message(this, done);
     close();
 }

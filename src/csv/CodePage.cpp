@@ -63,5 +63,5 @@ std::optional<QString> fromCp932(const QByteArray& bytes, qsizetype* badOffset)
         return std::nullopt;
     }
     out.truncate(out.size() - qsizetype(dstLeft));
-    return QString::fromUtf8(out);
+    return QString::fromUtf8(out.constData(), out.size());  // NUL bytes included
 }

@@ -5,7 +5,8 @@
 #include "roster/Fields.h"
 #include "roster/RosterList.h"
 
-#include <QSaveFile>
+#include "store/Database.h"
+#include "store/OutputFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,24 +35,21 @@ QStringList fieldsOf(const RosterRow& r, ExportMode mode)
 
 } // namespace
 
-ExportResult exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group)
+QStringList exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group)
 {
+    OutputFile file(path, db.path());
+    file.begin();
     const std::vector<RosterRow> rows = loadRoster(db, mode == ExportMode::Entry ? allGroups : group);
-    ExportResult result;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
+    QStringList unencodable;
     QByteArray bytes;
     for (const RosterRow& row : rows) {
         bool lacking = false;
         bytes += toCp932(csvLine(fieldsOf(row, mode)), &lacking);
         bytes += "\r\n";
         if (lacking)
-            result.unencodable << row.cells[RosterRow::Name];
+            unencodable << row.cells[RosterRow::Name];
     }
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        result.error = file.errorString();
-    return result;
+    file.write(bytes);
+    file.commit();
+    return unencodable;
 }

@@ -10,12 +10,9 @@ class Database;
 // 入学年度, as the main list titles them).
 enum class ExportMode { Entry, Group };
 
-struct ExportResult {
-    QString error;             // the file could not be written: nothing was replaced
-    QStringList unencodable;   // names of the records holding characters code page 932 lacks
-};
-
 // Writes the records, ordered by reading, as CSV lines in code page 932 to the
-// file, replacing it whole or not at all. The group is the main window's choice
-// (全て: every record) and is used in group mode only.
-ExportResult exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group);
+// file, owner-only, replacing it whole or not at all (never the roster's own
+// files); throws OutputError with the cause. The group is the main window's
+// choice (全て: every record) and is used in group mode only. Returns the
+// names of the records holding characters code page 932 lacks.
+QStringList exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group);

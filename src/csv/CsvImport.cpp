@@ -14,10 +14,25 @@ namespace {
 
 const QByteArray utf8Bom("\xef\xbb\xbf");
 
-// The 1-based line of a byte offset.
+// The 1-based line of a byte offset; CR LF, LF and CR each end a line.
 int lineOf(const QByteArray& bytes, qsizetype offset)
 {
-    return int(bytes.left(offset).count('\n')) + 1;
+    const QByteArray before = bytes.left(offset);
+    return int(before.count('\n') + before.count('\r') - before.count("\r\n")) + 1;
+}
+
+// UTF-16 text: a byte order mark, or NUL bytes between ASCII characters (a NUL,
+// an ASCII character, a NUL: the high bytes of Latin text).
+bool isUtf16(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))
+        return true;
+    for (qsizetype k = bytes.indexOf('\0'); k >= 0 && k + 2 < bytes.size(); k = bytes.indexOf('\0', k + 1)) {
+        const auto between = static_cast<unsigned char>(bytes[k + 1]);
+        if (bytes[k + 2] == '\0' && between > 0 && between < 0x80)
+            return true;
+    }
+    return false;
 }
 
 std::optional<QString> decode(const QByteArray& bytes, QString& error)
@@ -48,12 +63,19 @@ CsvFileContent readCsvFile(const QString& path)
         return content;
     }
     const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || bytes == utf8Bom) {
-        content.error = u"ファイルが空です。"_s;
+    if (isUtf16(bytes)) {
+        content.error = u"このファイルは UTF-16（Unicode）で書かれていて、読めません。"
+                        u"表計算ソフトで「CSV（コンマ区切り）」の形式で保存し直してから読み込んでください。"_s;
         return content;
     }
-    if (const auto text = decode(bytes, content.error))
-        content.lines = parseCsv(*text);
+    const auto text = decode(bytes, content.error);
+    if (!text)
+        return content;
+    CsvLines parsed = parseCsv(*text);
+    content.error = parsed.error;
+    content.lines = std::move(parsed.lines);
+    if (content.error.isEmpty() && content.lines.empty())
+        content.error = u"ファイルが空です。"_s;
     return content;
 }
 

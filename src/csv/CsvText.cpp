@@ -13,27 +13,105 @@ QString csvField(const QString& value)
     return u'"' + quoted + u'"';
 }
 
-bool isLineEnd(QStringView text, qsizetype i)
+// Reads a text field by field, counting the file's lines as it goes.
+class CsvParser {
+public:
+    explicit CsvParser(QStringView csv) : text(csv) {}
+    CsvLines run();
+
+private:
+    struct Refused {
+        QString why;
+    };
+    bool atLineEnd() const { return text[i] == u'\n' || text[i] == u'\r'; }
+    void passLineEnd();
+    QString quotedField();
+    void endField();
+    void checkCharacter() const;
+
+    QStringView text;
+    qsizetype i = 0;
+    int line = 1;  // the file's line at i
+    QStringList fields;
+    QString field;
+};
+
+// CR LF, LF or CR: one line end.
+void CsvParser::passLineEnd()
 {
-    return text[i] == u'\n' || (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n');
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        ++i;
+    ++i;
+    ++line;
+}
+
+void CsvParser::checkCharacter() const
+{
+    if (text[i] == u'\0')
+        throw Refused{u"%1 行目に NUL 文字があります。文字のファイル（CSV）ではないようです。"_s.arg(line)};
 }
 
 // Reads a field enclosed in quotes from text[i] == '"'; i ends after the closing quote.
-QString quotedField(QStringView text, qsizetype& i)
+QString CsvParser::quotedField()
 {
+    const int started = line;
     QString value;
-    for (++i; i < text.size(); ++i) {
-        if (text[i] != u'"') {
-            value += text[i];
+    for (++i; i < text.size();) {
+        checkCharacter();
+        if (atLineEnd()) {
+            const qsizetype from = i;
+            passLineEnd();
+            value += text.mid(from, i - from);
+        } else if (text[i] != u'"') {
+            value += text[i++];
         } else if (i + 1 < text.size() && text[i + 1] == u'"') {
             value += u'"';
-            ++i;
+            i += 2;
         } else {
             ++i;
-            break;
+            return value;
         }
     }
-    return value;
+    throw Refused{u"%1 行目で「\"」から始まる項目が、ファイルの終わりまで閉じられていません。"_s.arg(started)};
+}
+
+void CsvParser::endField()
+{
+    if (fields.size() == maxCsvFields)
+        throw Refused{u"%1 行目の項目が多すぎます（%2 を超えています）。"_s.arg(line).arg(maxCsvFields)};
+    fields << field;
+    field.clear();
+}
+
+CsvLines CsvParser::run()
+{
+    CsvLines result;
+    try {
+        while (i < text.size()) {
+            checkCharacter();
+            if (field.isEmpty() && text[i] == u'"') {
+                field = quotedField();
+                continue;  // what follows the closing quote up to the comma stays part of the field
+            }
+            if (text[i] == u',') {
+                endField();
+                ++i;
+            } else if (atLineEnd()) {
+                endField();
+                result.lines.push_back(std::exchange(fields, {}));
+                passLineEnd();
+            } else {
+                field += text[i++];
+            }
+        }
+        if (!field.isEmpty() || !fields.isEmpty()) {
+            endField();
+            result.lines.push_back(fields);
+        }
+    } catch (const Refused& r) {
+        return {{}, r.why};
+    }
+    return result;
 }
 
 } // namespace
@@ -51,32 +129,7 @@ QString csvLine(const QStringList& fields)
     return line;
 }
 
-std::vector<QStringList> parseCsv(QStringView text)
+CsvLines parseCsv(QStringView text)
 {
-    std::vector<QStringList> lines;
-    QStringList fields;
-    QString field;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (field.isEmpty() && text[i] == u'"') {
-            field = quotedField(text, i);
-            continue;  // what follows the closing quote up to the comma stays part of the field
-        }
-        if (text[i] == u',') {
-            fields << field;
-            field.clear();
-            ++i;
-        } else if (isLineEnd(text, i)) {
-            fields << field;
-            field.clear();
-            lines.push_back(fields);
-            fields.clear();
-            i += text[i] == u'\r' ? 2 : 1;
-        } else {
-            field += text[i++];
-        }
-    }
-    if (!field.isEmpty() || !fields.isEmpty())
-        lines.push_back(fields << field);
-    return lines;
+    return CsvParser(text).run();
 }

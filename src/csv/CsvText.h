@@ -14,7 +14,17 @@ QString withCsvSuffix(const QString& path);
 // One line of fields, without its line end: "a,b,c,".
 QString csvLine(const QStringList& fields);
 
+// The most fields a line may have.
+constexpr int maxCsvFields = 256;
+
+struct CsvLines {
+    std::vector<QStringList> lines;
+    QString error;  // why the text cannot be read whole (nothing is read then); empty when it can
+};
+
 // The lines of a CSV text: each split at its commas (parm: n commas give n + 1
-// pieces, nothing trimmed), a field enclosed in double quotes read whole. Lines
-// end with CR LF or LF; a line end at the very end starts no further line.
-std::vector<QStringList> parseCsv(QStringView text);
+// pieces, nothing trimmed), a field enclosed in double quotes read whole. CR LF,
+// LF and CR each end a line; a line end at the very end starts no further line.
+// Refused, with the number of the line in the file: a quoted field still open
+// at the end, a NUL character, a line of more than maxCsvFields fields.
+CsvLines parseCsv(QStringView text);

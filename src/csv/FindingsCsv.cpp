@@ -3,7 +3,7 @@
 #include "csv/CodePage.h"
 #include "csv/CsvText.h"
 
-#include <QSaveFile>
+#include "store/OutputFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,15 +20,13 @@ QString findingText(PostalVerdict verdict)
     return {};
 }
 
-QString writeFindingsCsv(const QString& path, const std::vector<PostalFinding>& findings)
+void writeFindingsCsv(const QString& path, const QString& rosterPath, const std::vector<PostalFinding>& findings)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    OutputFile file(path, rosterPath);
+    file.begin();
     QByteArray bytes;
     for (const PostalFinding& f : findings)
         bytes += toCp932(csvLine({QString::number(f.id), f.name, f.code, f.address, findingText(f.verdict)})) + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return {};
+    file.write(bytes);
+    file.commit();
 }

@@ -4,6 +4,8 @@
 #include "csv/CsvText.h"
 #include "csv/FindingsCsv.h"
 #include "mainwin/MainWindow.h"
+#include "store/Database.h"
+#include "store/OutputFile.h"
 #include "ui/BackupBefore.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -201,6 +203,9 @@ void ImportDialog::offerPostalFindings(const std::vector<int>& skippedLines, QSt
     if (chosen.isEmpty())
         return;
     const QString path = withCsvSuffix(chosen);
-    if (const QString error = writeFindingsCsv(path, findings); !error.isEmpty())
-        guard.dialogs().message(this, u"ファイルに書き出せません。\n%1\n%2"_s.arg(path, error));
+    try {
+        writeFindingsCsv(path, db.path(), findings);
+    } catch (const OutputError& e) {
+        guard.dialogs().message(this, e.message());
+    }
 }

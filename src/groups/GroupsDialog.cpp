@@ -84,9 +84,10 @@ void GroupsDialog::combosettin(QComboBox* box)
 
 void GroupsDialog::decide()
 {
-    if (!(options[0]->isChecked() ? addTypedGroup() : deleteChosenGroup()))
+    const bool adding = options[0]->isChecked();
+    if (!(adding ? addTypedGroup() : deleteChosenGroup()))
         return;
-    main.comboset();
+    guard.afterCommit(adding ? u"グループの追加"_s : u"グループの削除"_s, u"グループの一覧を更新"_s, [this] { main.comboset(); });
     close();
 }
 

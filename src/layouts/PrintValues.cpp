@@ -3,20 +3,36 @@
 #include "store/Database.h"
 #include "store/Parameters.h"
 
-#include <cmath>
-
 #include <QStringList>
+
+#include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
-void paramset(Database& db, PrintValues& values)
+namespace {
+
+// The six print settings: each parameter code and the print value it fills.
+void forEachPrintSetting(PrintValues& values, const std::function<void(const QString& code, QString& value)>& fill)
 {
     const std::pair<QString, QString*> codes[] = {
         {u"敬称"_s, &values.honorific},     {u"差出郵便"_s, &values.senderzip}, {u"差出住１"_s, &values.senderaddr1},
         {u"差出住２"_s, &values.senderaddr2}, {u"差出氏名"_s, &values.sendername}, {u"ソトキー"_s, &values.sortkey},
     };
     for (const auto& [code, value] : codes)
-        *value = readOrInsertParameter(db, code, u" "_s);
+        fill(code, *value);
+}
+
+} // namespace
+
+void paramset(Database& db, PrintValues& values)
+{
+    forEachPrintSetting(values, [&](const QString& code, QString& value) { value = readOrInsertParameter(db, code, u" "_s); });
+}
+
+void readPrintSettings(Database& db, PrintValues& values)
+{
+    forEachPrintSetting(values, [&](const QString& code, QString& value) { value = readParameter(db, code).value_or(u" "_s); });
 }
 
 void setLabelDefaultsIfUnset(PrintValues& values)

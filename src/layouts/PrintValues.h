@@ -26,6 +26,8 @@ void setPrintOffset(Database& db, const PrintOffset& offset);
 
 // paramset: the six print parameters into the print values; a missing one is created as " ".
 void paramset(Database& db, PrintValues& values);
+// The same without writing anything (a missing one read as " "), for a reader beside the window.
+void readPrintSettings(Database& db, PrintValues& values);
 
 // The label geometry 3, 6, 5, 7, 60, 30, 5, 15 when no width or height is set yet.
 void setLabelDefaultsIfUnset(PrintValues& values);

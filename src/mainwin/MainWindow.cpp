@@ -117,7 +117,7 @@ void MainWindow::refreshList()
 
 void MainWindow::refreshAfter(const QString& change)
 {
-    guard.run([this] { refreshList(); }, u"%1は完了しましたが、名簿一覧の表示を更新できませんでした。"_s.arg(change));
+    guard.afterCommit(change, u"名簿一覧の表示を更新"_s, [this] { refreshList(); });
 }
 
 QString MainWindow::chosenGroup() const

@@ -5,9 +5,13 @@
 
 #include <QPageSize>
 #include <QPainter>
+#include <functional>
 #include <memory>
 
 class Dialogs;
+class OutputFile;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -16,32 +20,50 @@ QPageSize paperFor(PrintType type);
 
 // The output of one print run: the system's default printer, each job its own
 // print job; or, where there is no printer, one PDF file with a page per job,
-// its path asked once per run. A job that draws nothing prints nothing.
+// its path asked once per run. A job that draws nothing prints nothing. The PDF
+// file is written whole by finish(), owner-only, or not at all; every failure
+// to begin, draw or finish throws OutputError with its cause.
 class PrintOutput : public Surface {
 public:
     // Null when there is no printer and the user cancels the file dialog. Every
-    // page is shifted by the offset (mm right and down).
-    static std::unique_ptr<PrintOutput> open(QWidget* parent, Dialogs& dialogs, const QPageSize& paper, QPointF offsetMm);
+    // page is shifted by the offset (mm right and down). The roster's own files
+    // are never written to.
+    static std::unique_ptr<PrintOutput> open(QWidget* parent, Dialogs& dialogs, const QString& rosterPath,
+                                             const QPageSize& paper, QPointF offsetMm);
     // The same to a PDF file, without asking.
-    static std::unique_ptr<PrintOutput> toPdfFile(const QString& path, const QPageSize& paper, QPointF offsetMm);
+    static std::unique_ptr<PrintOutput> toPdfFile(const QString& path, const QString& rosterPath, const QPageSize& paper,
+                                                  QPointF offsetMm);
     ~PrintOutput() override;
 
     Target& target() { return printTarget; }
     QPainter& painter() override;
     void newPage() override;
     void endJob() override;
+    // Ends the run: the last printer job sent, or the PDF file put in place.
+    void finish();
 
     // The PDF file written, when there is no printer.
     QString pdfPath() const;
 
 private:
-    PrintOutput(std::unique_ptr<QPrinter> printer, bool toPdf, const QPageSize& paper, QPointF offsetMm);
+    PrintOutput(std::unique_ptr<QPrinter> printer, const QPageSize& paper, QPointF offsetMm);
+    PrintOutput(std::unique_ptr<OutputFile> file, const QPageSize& paper, QPointF offsetMm);
     void begin();
+    void endPainter();
 
     std::unique_ptr<QPrinter> printer;
-    QPainter painterOnPrinter;
+    std::unique_ptr<OutputFile> file;  // the PDF file and its writer, when there is no printer
+    std::unique_ptr<QPdfWriter> pdf;
+    QPagedPaintDevice* device;
+    QPainter painterOnDevice;
     PainterTarget printTarget;
-    bool toPdf;
     QPointF offsetTwips;
     bool pageOpen = false;  // something is drawn on the current page
+    bool drewAnything = false;
 };
+
+// A print run in a window, from start to end: the output (nothing happens when
+// the user cancels the file dialog), the drawing, the end; a failure is told
+// in a message box over the window.
+void runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper, QPointF offsetMm,
+                 const std::function<void(Target&)>& draw);

@@ -9,6 +9,7 @@
 #include "postal/PostalCheck.h"
 #include "print/PreviewCanvas.h"
 #include "print/PrintOutput.h"
+#include "store/Database.h"
 #include "store/DbError.h"
 #include "store/Parameters.h"
 #include "ui/Controls.h"
@@ -47,17 +48,7 @@ PrintPanel::PrintPanel(Database& database, Dialogs& dialogs, MainWindow& mainWin
     connectHandlers();
     setTabOrderAsLaidOut(this);
     repaintTimer->setInterval(500);
-    // A preview that cannot be drawn says so once: the timer stops until the next choice.
-    canvas.setPainting([this](Target& target) {
-        guard.run([&] {
-            try {
-                paintPreview(target);
-            } catch (const DbError&) {
-                repaintTimer->stop();
-                throw;
-            }
-        });
-    });
+    canvas.setPainting([this](Target& target) { paintOrReport(target); });
 }
 
 void PrintPanel::buildControls()
@@ -142,8 +133,25 @@ int PrintPanel::recordCount() const
     return int(main.rows().size());
 }
 
+// A preview that cannot be drawn shows nothing and says so once, after the
+// paint (no message box opens inside it); the timer stops until the next choice.
+void PrintPanel::paintOrReport(Target& target)
+{
+    if (previewFailed)
+        return;
+    try {
+        paintPreview(target);
+    } catch (const DbError& e) {
+        previewFailed = true;
+        repaintTimer->stop();
+        canvas.update();  // drawn again, empty
+        QTimer::singleShot(0, this, [this, e] { guard.report(e, u"印刷プレビューを表示できません。"_s); });
+    }
+}
+
 void PrintPanel::setdata()
 {
+    previewFailed = false;
     canvas.update();
     repaintTimer->start();
 }
@@ -234,11 +242,9 @@ void PrintPanel::runPrint(const std::function<void(Target&, PrintContext&)>& run
     if (!printType())
         return;
     const PrintOffset offset = printOffset(db);
-    const auto output = PrintOutput::open(this, guard.dialogs(), paperFor(*printType()), QPointF(offset.right, offset.down));
-    if (!output)
-        return;
     PrintContext c = context();
-    run(output->target(), c);
+    runPrintJob(this, guard.dialogs(), db.path(), paperFor(*printType()), QPointF(offset.right, offset.down),
+                [&](Target& printer) { run(printer, c); });
     runWordLabel->setText(c.panel.runWord);
 }
 

@@ -61,6 +61,7 @@ private:
     void choosePostcardOption();
     void pause();
     void paintPreview(Target& target);
+    void paintOrReport(Target& target);
     int recordCount() const;
     PrintContext context();
     void runPrint(const std::function<void(Target&, PrintContext&)>& run);
@@ -85,4 +86,5 @@ private:
     QPushButton* checkButton = nullptr;    // 住所確認
     QLabel* scaleLabel = nullptr;          // Label3
     QLabel* runWordLabel = nullptr;        // Label6
+    bool previewFailed = false;            // the preview stays empty until the next choice
 };

@@ -5,6 +5,7 @@
 #include "layouts/PrintValues.h"
 #include "print/PrintOutput.h"
 #include "roster/Fields.h"
+#include "store/Database.h"
 #include "store/Parameters.h"
 #include "store/Transaction.h"
 #include "ui/Controls.h"
@@ -113,16 +114,14 @@ void PrintSettingsWindow::printAlignmentPage()
     const auto offset = typedOffset();
     if (!offset)
         return;
-    const auto output = PrintOutput::open(this, guard.dialogs(), paperFor(PrintType::OfficialPostcard),
-                                          QPointF(offset->right, offset->down));
-    if (!output)
-        return;
-    Target& page = output->target();
-    draw(page, 1, PrintType::OfficialPostcard);
-    QString digits = u"1234567"_s;
-    dispy(page, 14, 630, 1, digits, 0);
-    dispy(page, 11, 7730, 1, digits, 7);
-    page.endJob();
+    runPrintJob(this, guard.dialogs(), db.path(), paperFor(PrintType::OfficialPostcard), QPointF(offset->right, offset->down),
+                [](Target& page) {
+                    draw(page, 1, PrintType::OfficialPostcard);
+                    QString digits = u"1234567"_s;
+                    dispy(page, 14, 630, 1, digits, 0);
+                    dispy(page, 11, 7730, 1, digits, 7);
+                    page.endJob();
+                });
 }
 
 void PrintSettingsWindow::save()
@@ -140,9 +139,11 @@ void PrintSettingsWindow::save()
         replaceParameter(db, code, storedText(value));
     setPrintOffset(db, *offset);
     tx.commit();
-    paramset(db, values);
+    guard.afterCommit(u"印刷設定"_s, u"画面に反映"_s, [this] {
+        paramset(db, values);
+        emit saved();
+    });
     close();
-    emit saved();
 }
 
 void PrintSettingsWindow::paintEvent(QPaintEvent*)

@@ -1,9 +1,9 @@
 #include "store/Backups.h"
 
 #include "store/Database.h"
+#include "store/RosterPaths.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,14 +11,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QDir backupFolder(const QString& databasePath)
+const QString partial = u".partial"_s;
+
+// A backup interrupted by a crash: its temporary file and the engine's journal beside it.
+void removeLeftovers(const QString& databasePath)
 {
-    return QDir(QFileInfo(databasePath).absoluteDir().filePath(u"backups"_s));
+    const QDir folder = backupFolder(databasePath);
+    for (const QString& name : folder.entryList({u"*"_s + partial + u"*"_s}, QDir::Files | QDir::Hidden)) {
+        const QString backup = name.left(name.indexOf(partial));
+        if (isBackupName(databasePath, backup))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
-QString prefix(const QString& databasePath)
+// A name not taken yet: the time of day to the millisecond, moved on while taken.
+QString freeBackupPath(const QString& databasePath)
 {
-    return QFileInfo(databasePath).completeBaseName() + u'-';
+    const QDir folder = backupFolder(databasePath);
+    QDateTime moment = QDateTime::currentDateTime();
+    while (QFileInfo::exists(folder.filePath(backupName(databasePath, moment))))
+        moment = moment.addMSecs(1);
+    return folder.filePath(backupName(databasePath, moment));
 }
 
 } // namespace
@@ -27,39 +40,63 @@ QStringList backupsOf(const QString& databasePath)
 {
     const QDir folder = backupFolder(databasePath);
     QStringList files;
-    for (const QString& name : folder.entryList({prefix(databasePath) + u"*.mdb"_s}, QDir::Files, QDir::Name))
-        files << folder.filePath(name);
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        if (isBackupName(databasePath, name))
+            files << folder.filePath(name);
+    }
     return files;
 }
 
-QString makeBackup(Database& db)
+void trimBackups(const QString& databasePath, const QStringList& keep)
+{
+    QStringList removable;
+    const QStringList all = backupsOf(databasePath);
+    for (const QString& backup : all) {
+        const bool kept = std::any_of(keep.begin(), keep.end(), [&](const QString& k) {
+            return QFileInfo(k).canonicalFilePath() == QFileInfo(backup).canonicalFilePath();
+        });
+        if (!kept)
+            removable << backup;
+    }
+    for (qsizetype i = 0; i < all.size() - keptBackups && i < removable.size(); ++i)
+        QFile::remove(removable[i]);
+}
+
+QString writeBackup(Database& db)
 {
     const QDir folder = backupFolder(db.path());
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         throw DbError(u"バックアップのフォルダを作れません: %1"_s.arg(QDir::toNativeSeparators(folder.path())));
-    QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss-zzz"_s);
-    QString target = folder.filePath(prefix(db.path()) + stamp + u".mdb"_s);
-    for (int n = 2; QFile::exists(target); ++n)
-        target = folder.filePath(prefix(db.path()) + stamp + u"-%1.mdb"_s.arg(n));
-    QFile file(target);
+    removeLeftovers(db.path());
+    const QString target = freeBackupPath(db.path());
+    const QString temporary = target + partial;
+    QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         throw DbError(u"バックアップを作れません: %1\n%2"_s.arg(QDir::toNativeSeparators(target), file.errorString()));
     file.close();
     try {
-        db.copyTo(target);
+        db.copyTo(temporary);
     } catch (const DbError&) {
-        QFile::remove(target);
+        QFile::remove(temporary);
         throw;
     }
-    const QStringList all = backupsOf(db.path());
-    for (qsizetype i = 0; i + keptBackups < all.size(); ++i)
-        QFile::remove(all[i]);
+    if (!QFile::rename(temporary, target)) {
+        QFile::remove(temporary);
+        throw DbError(u"バックアップを作れません: %1"_s.arg(QDir::toNativeSeparators(target)));
+    }
     return target;
+}
+
+QString makeBackup(Database& db)
+{
+    const QString backup = writeBackup(db);
+    trimBackups(db.path(), {backup});
+    return backup;
 }
 
 QString makeDailyBackup(Database& db)
 {
-    const QString today = prefix(db.path()) + QDate::currentDate().toString(u"yyyyMMdd"_s);
+    const QString today = QFileInfo(db.path()).completeBaseName() + u'-' + QDate::currentDate().toString(u"yyyyMMdd"_s);
     for (const QString& backup : backupsOf(db.path())) {
         if (QFileInfo(backup).fileName().startsWith(today))
             return {};

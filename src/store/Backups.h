@@ -5,15 +5,23 @@
 
 class Database;
 
-// Backups of a roster file: encrypted copies with the same password, made with
-// the engine's online backup into backups/ beside the file, named by date and
-// time (data-20261213-091500-042.mdb), readable by their owner only, the newest ten kept.
+// Backups of a roster file NAME.mdb: encrypted copies with the same password,
+// single files made with the engine's online backup into backups/ beside the
+// file, named exactly NAME-YYYYMMDD-HHMMSS-mmm.mdb, readable by their owner
+// only, the newest ten kept. A backup is written under a temporary name and
+// renamed when complete, so an interrupted one never counts as a backup.
 
-// Makes a backup now; returns its path. Throws DbError.
+// Writes a backup now, without trimming the set; returns its path. Throws DbError.
+QString writeBackup(Database& db);
+
+// Writes a backup and trims the set; returns its path. Throws DbError.
 QString makeBackup(Database& db);
 
 // Makes today's first backup unless there is one; returns its path, or empty.
 QString makeDailyBackup(Database& db);
+
+// Removes the oldest backups beyond the newest ten, never the files in keep.
+void trimBackups(const QString& databasePath, const QStringList& keep = {});
 
 // The backups of a roster file, oldest first.
 QStringList backupsOf(const QString& databasePath);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -31,12 +32,12 @@ struct Database::Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-Database::Database(const QString& path, const QByteArray& key) : file(path), password(key)
+Database::Database(const QString& path, const QByteArray& key, Access access) : file(path), password(key)
 {
     try {
-        checkFileAccess(path);
-        openKeyed(key);
-        configure();
+        checkFileAccess(path, access == Access::ReadWrite);
+        openKeyed(key, access);
+        configure(access);
     } catch (const DbError& e) {
         statements.clear();
         sqlite3_close(db);
@@ -45,11 +46,17 @@ Database::Database(const QString& path, const QByteArray& key) : file(path), pas
     }
 }
 
-// Opens the existing file and proves the password by reading the schema.
-void Database::openKeyed(const QByteArray& key)
+// Opens the existing file and proves the password by reading the schema. A
+// snapshot is opened immutable: the engine takes no locks and makes no working files.
+void Database::openKeyed(const QByteArray& key, Access access)
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr) != SQLITE_OK) {
+    QByteArray name = QFile::encodeName(file);
+    int flags = SQLITE_OPEN_NOMUTEX | (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    if (access == Access::Snapshot) {
+        name = "file:" + QFile::encodeName(QFileInfo(file).absoluteFilePath()).toPercentEncoding("/") + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
         if (!db)
             throw DbError(u"メモリが足りません。"_s);
         fail("open");
@@ -60,18 +67,20 @@ void Database::openKeyed(const QByteArray& key)
 
 // Everything is checked before anything is written: the tables and columns, the
 // file's soundness and that this connection may write; only then WAL is set.
-void Database::configure()
+void Database::configure(Access access)
 {
     sqlite3_busy_timeout(db, busyTimeoutMs);
     registerJetLike(db);
     registerJaCollation(db);
     checkSchema(*this);
     checkIntegrity(*this);
+    // Every page read from the file is decrypted: keep the roster in memory.
+    exec("PRAGMA cache_size = -32768");
+    if (access != Access::ReadWrite)
+        return;
     exec("BEGIN IMMEDIATE");
     exec("COMMIT");
     exec("PRAGMA journal_mode=WAL");
-    // Every page read from the file is decrypted: keep the roster in memory.
-    exec("PRAGMA cache_size = -32768");
 }
 
 Database::~Database()
@@ -206,42 +215,17 @@ void Database::copyTo(const QString& target)
 {
     sqlite3* copy = openCopy(target, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const auto close = qScopeGuard([copy] { sqlite3_close(copy); });
-    runBackup(copy, db, u"バックアップを書けません: %1"_s.arg(QDir::toNativeSeparators(target)));
+    const QString what = u"バックアップを書けません: %1"_s.arg(QDir::toNativeSeparators(target));
+    runBackup(copy, db, what);
+    // The copy carries the roster's WAL mode in its header: make it a single file.
+    if (sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(u"%1\n%2"_s.arg(what, QString::fromUtf8(sqlite3_errmsg(copy))));
 }
 
-sqlite3* Database::openCheckedCopy(const QString& source) const
+void Database::restoreFrom(const Database& source)
 {
-    sqlite3* copy = openCopy(source, password, SQLITE_OPEN_READONLY);
-    auto close = qScopeGuard([copy] { sqlite3_close(copy); });
-    const QString shown = QDir::toNativeSeparators(source);
-    if (sqlite3_exec(copy, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DbError(u"%1 は、この名簿のパスワードで開けません。"_s.arg(shown));
-    for (const auto& [table, columns] : schemaTables()) {
-        sqlite3_stmt* stmt = nullptr;
-        const QByteArray sql = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?";
-        sqlite3_prepare_v2(copy, sql.constData(), -1, &stmt, nullptr);
-        const QByteArray name = table.toUtf8();
-        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        const bool present = sqlite3_step(stmt) == SQLITE_ROW;
-        sqlite3_finalize(stmt);
-        if (!present)
-            throw DbError(u"%1 には表「%2」がありません。"_s.arg(shown, table));
-    }
-    close.dismiss();
-    return copy;
-}
-
-void Database::checkCopy(const QString& source) const
-{
-    sqlite3_close(openCheckedCopy(source));
-}
-
-void Database::restoreFrom(const QString& source)
-{
-    sqlite3* copy = openCheckedCopy(source);
-    const auto close = qScopeGuard([copy] { sqlite3_close(copy); });
     statements.clear();
-    runBackup(db, copy, u"元に戻せません: %1"_s.arg(QDir::toNativeSeparators(source)));
+    runBackup(db, source.db, u"元に戻せません: %1"_s.arg(QDir::toNativeSeparators(source.path())));
 }
 
 QString Database::engineVersion()

@@ -42,11 +42,17 @@ private:
 // bound parameter; prepared statements are kept for reuse.
 class Database {
 public:
+    enum class Access {
+        ReadWrite,  // the roster in use, in WAL mode
+        ReadOnly,   // read beside a writer; never written
+        Snapshot,   // a backup: read as an unchanging file, no working files made (read-only media too)
+    };
+
     // Opens an existing file with the password after checking that it can be
-    // read and written, holds every table and column of the schema and is sound;
-    // throws DbOpenError naming the file and the cause. Nothing is created or
-    // changed when it fails.
-    Database(const QString& path, const QByteArray& key);
+    // read (and written, for ReadWrite), holds every table and column of the
+    // schema and is sound; throws DbOpenError naming the file and the cause.
+    // Nothing is created or changed when it fails.
+    Database(const QString& path, const QByteArray& key, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -71,22 +77,20 @@ public:
     static QString engineVersion();
 
     // Copies the whole database, through the engine's online backup, into a new
-    // file encrypted with the same password. Throws DbError.
+    // file encrypted with the same password, a single file in rollback-journal
+    // mode (reading it makes no -wal or -shm). Throws DbError.
     void copyTo(const QString& target);
-    // Checks that a copy opens with this password and holds the roster's tables. Throws DbError.
-    void checkCopy(const QString& source) const;
-    // Replaces the whole database by a copy made by copyTo, after checkCopy. Throws DbError.
-    void restoreFrom(const QString& source);
+    // Replaces the whole database by another one opened as a snapshot. Throws DbError.
+    void restoreFrom(const Database& source);
     sqlite3* handle() const { return db; }
 
 private:
     struct Statement;
-    void openKeyed(const QByteArray& key);
-    void configure();
+    void openKeyed(const QByteArray& key, Access access);
+    void configure(Access access);
     Statement& prepare(std::string_view sql, const Params& params);
     int bind(sqlite3_stmt* stmt, int index, const QVariant& value) const;
     [[noreturn]] void fail(std::string_view sql) const;
-    sqlite3* openCheckedCopy(const QString& source) const;
 
     QString file;
     QByteArray password;

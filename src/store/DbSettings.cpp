@@ -10,6 +10,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A program run from its build tree (build/bin beside build/CMakeCache.txt) that
+// this user may write to, as the file system judges it (root included). An
+// installed program never is, so it never writes beside itself.
+bool isBuildFolder(const QString& programFolder)
+{
+    QDir folder(programFolder);
+    return folder.cdUp() && folder.exists(u"CMakeCache.txt"_s)
+        && faccessat(AT_FDCWD, QFile::encodeName(programFolder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+} // namespace
+
 QByteArray databaseKey()
 {
     const QByteArray key = qgetenv("ROSTERA_DB_KEY");
@@ -21,8 +35,7 @@ DatabaseLocation databaseLocation(const QString& programFolder)
     const QString set = qEnvironmentVariable("ROSTERA_DB");
     if (!set.isEmpty())
         return {set, true};
-    // As the file system judges it for this user (root included).
-    if (faccessat(AT_FDCWD, QFile::encodeName(programFolder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
+    if (isBuildFolder(programFolder))
         return {QDir(programFolder).filePath(u"data.mdb"_s), false};
     QCoreApplication::setApplicationName(u"Rostera"_s);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

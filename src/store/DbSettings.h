@@ -7,8 +7,9 @@
 QByteArray databaseKey();
 
 // Where the database file is: ROSTERA_DB when set; else data.mdb in the program
-// folder when the user may write there (a build run from its folder); else
-// data.mdb in the user's data folder (an installed program).
+// folder when it is a build folder the user may write to (build/bin, with
+// CMakeCache.txt beside it); else data.mdb in the user's data folder (an
+// installed program, run by root too).
 struct DatabaseLocation {
     QString path;
     bool chosenByUser;  // ROSTERA_DB: a missing file is refused, never created

@@ -57,7 +57,7 @@ QString causeOfCode(int code, const QString& path)
 
 } // namespace
 
-void checkFileAccess(const QString& path)
+void checkFileAccess(const QString& path, bool forWriting)
 {
     struct stat status {};
     if (stat(QFile::encodeName(path).constData(), &status) != 0)
@@ -68,6 +68,8 @@ void checkFileAccess(const QString& path)
     }
     if (!allowed(path, R_OK))
         refuse(u"ファイルを読むことが許されていません。"_s);
+    if (!forWriting)
+        return;
     if (!allowed(path, W_OK))
         refuse(u"ファイルに書き込めません（読み取り専用です）。"_s);
     if (!allowed(QFileInfo(path).absolutePath(), W_OK | X_OK))

@@ -8,9 +8,9 @@ class DbError;
 // Checks made before a roster file is opened or written to. Each throws DbError
 // with the cause in Japanese and the system's or engine's own text after it.
 
-// The file exists, and the user may read and write it and create the engine's
-// working files (-wal, -shm) beside it.
-void checkFileAccess(const QString& path);
+// The file exists and the user may read it; for writing, also write it and
+// create the engine's working files (-wal, -shm) beside it.
+void checkFileAccess(const QString& path, bool forWriting);
 
 // PRAGMA quick_check finds the file sound.
 void checkIntegrity(Database& db);

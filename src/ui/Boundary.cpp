@@ -17,8 +17,18 @@ void Boundary::run(const std::function<void()>& handler, const QString& lead) co
     try {
         handler();
     } catch (const DbError& e) {
-        messages.message(owner, u"%1\n\n%2"_s.arg(lead, e.message()));
+        report(e, lead);
     }
+}
+
+void Boundary::report(const DbError& error, const QString& lead) const
+{
+    messages.message(owner, u"%1\n\n%2"_s.arg(lead, error.message()));
+}
+
+void Boundary::afterCommit(const QString& change, const QString& step, const std::function<void()>& handler) const
+{
+    run(handler, u"%1は保存されましたが、%2できませんでした。"_s.arg(change, step));
 }
 
 void Boundary::onClicked(QAbstractButton* button, std::function<void()> handler) const
@@ -39,5 +49,12 @@ void Boundary::onDoubleClicked(QAbstractItemView* view, std::function<void(const
 
 void Boundary::onTimeout(QTimer* timer, std::function<void()> handler) const
 {
-    QObject::connect(timer, &QTimer::timeout, owner, [*this, handler] { run(handler); });
+    QObject::connect(timer, &QTimer::timeout, owner, [*this, handler, timer] {
+        try {
+            handler();
+        } catch (const DbError& e) {
+            timer->stop();
+            report(e);
+        }
+    });
 }

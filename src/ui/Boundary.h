@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class DbError;
 class Dialogs;
 class QAbstractButton;
 class QAbstractItemView;
@@ -24,11 +25,19 @@ public:
 
     // Runs a handler inside the boundary; a failure is reported after the lead text.
     void run(const std::function<void()>& handler, const QString& lead = nothingSaved) const;
+    // Runs what follows a committed change (a refresh, a reload): a failure says
+    // that the change is stored and what could not follow, e.g. "登録は保存されましたが、
+    // 名簿一覧の表示を更新できませんでした。" for change 登録 and step 名簿一覧の表示を更新.
+    void afterCommit(const QString& change, const QString& step, const std::function<void()>& handler) const;
 
     void onClicked(QAbstractButton* button, std::function<void()> handler) const;
     void onActivated(QComboBox* box, std::function<void(int)> handler) const;
     void onDoubleClicked(QAbstractItemView* view, std::function<void(const QModelIndex&)> handler) const;
+    // A timer whose handler fails is stopped before the failure is reported.
     void onTimeout(QTimer* timer, std::function<void()> handler) const;
+
+    // Reports a failure in a message box over the window, after the lead text.
+    void report(const DbError& error, const QString& lead = nothingSaved) const;
 
     Dialogs& dialogs() const { return messages; }
 

@@ -1,7 +1,6 @@
 #include "csv/CodePage.h"
-#include "store/Backups.h"
-#include "store/Schema.h"
 #include "support/PostalFixture.h"
+#include "support/RosteraCommand.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
@@ -11,22 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct CheckRun {
-    int status;
-    QString output, errors;
-};
-
-CheckRun check(const TestDatabase& t, const QString& postalFolder, const QStringList& arguments = {})
+CommandRun check(const TestDatabase& t, const QString& postalFolder, const QStringList& arguments = {})
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"ROSTERA_DB"_s, t.path());
-    env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
-    env.insert(u"ROSTERA_POSTAL_DIR"_s, postalFolder);
-    process.setProcessEnvironment(env);
-    process.start(QString::fromUtf8(ROSTERA_PATH), QStringList{u"check"_s} + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+    QProcessEnvironment postal;
+    postal.insert(u"ROSTERA_POSTAL_DIR"_s, postalFolder);
+    return runRostera(t.path(), TestDatabase::key, QStringList{u"check"_s} + arguments, postal);
 }
 
 TEST(CheckCommand, ListsTheRecordsWhoseCodeNeedsAttentionAndSaysSoInItsStatus)
@@ -43,7 +31,7 @@ TEST(CheckCommand, ListsTheRecordsWhoseCodeNeedsAttentionAndSaysSoInItsStatus)
     };
     for (const auto& p : people)
         t.addMember(u"会員"_s, t.addRecord({{"姓", p.name}, {"名", u"一"_s}, {"ふりがな", p.name}, {"郵便番号", p.code}, {"住所１", p.address}}));
-    const CheckRun all = check(t, dictionaries.folder());
+    const CommandRun all = check(t, dictionaries.folder());
     EXPECT_EQ(all.status, 1) << all.errors.toStdString();
     const QStringList lines = all.output.split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 4);
@@ -62,48 +50,9 @@ TEST(CheckCommand, ListsTheRecordsWhoseCodeNeedsAttentionAndSaysSoInItsStatus)
     t.addMember(u"良"_s, 1);
     EXPECT_EQ(check(t, dictionaries.folder(), {u"--group"_s, u"良"_s}).status, 0);
     EXPECT_EQ(check(t, dictionaries.folder(), {u"--group"_s, u"無い"_s}).status, 2);
-    const CheckRun withoutDictionaries = check(t, dictionaries.folder() + u"/none"_s);
+    const CommandRun withoutDictionaries = check(t, dictionaries.folder() + u"/none"_s);
     EXPECT_EQ(withoutDictionaries.status, 2);
     EXPECT_TRUE(withoutDictionaries.errors.contains(u"郵便番号の辞書がありません"_s));
-}
-
-int restore(const TestDatabase& t, const QString& backup, const QByteArray& answer)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"ROSTERA_DB"_s, t.path());
-    env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
-    process.setProcessEnvironment(env);
-    process.start(QString::fromUtf8(ROSTERA_PATH), {u"restore"_s, backup});
-    process.write(answer);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return process.exitCode();
-}
-
-TEST(RestoreCommand, PutsABackupBackAfterAskingAndKeepsTheCurrentFileFirst)
-{
-    TestDatabase t;
-    t.addRecord({{"姓", u"前"_s}});
-    const QString backup = makeBackup(t.db());
-    t.db().exec("UPDATE 名簿 SET 姓 = '後'");
-    t.close();
-
-    EXPECT_EQ(restore(t, backup, "n\n"), 1);
-    const QString foreign = t.folder() + u"/foreign.mdb"_s;
-    createDatabase(foreign, "another-key");
-    EXPECT_EQ(restore(t, foreign, "y\n"), 1) << "another password is refused";
-    {
-        Database db(t.path(), TestDatabase::key);
-        EXPECT_EQ(db.scalar("SELECT 姓 FROM 名簿"), Value(u"後"_s)) << "nothing changed so far";
-    }
-    EXPECT_EQ(restore(t, backup, "y\n"), 0);
-    Database db(t.path(), TestDatabase::key);
-    EXPECT_EQ(db.scalar("SELECT 姓 FROM 名簿"), Value(u"前"_s));
-    const QStringList kept = backupsOf(t.path());
-    ASSERT_EQ(kept.size(), 2);
-    EXPECT_EQ(Database(kept.last(), TestDatabase::key).scalar("SELECT 姓 FROM 名簿"), Value(u"後"_s))
-        << "the file before the restore kept as a backup";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "layouts/PrintValues.h"
+#include "support/RosteraCommand.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
@@ -10,22 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct CommandRun {
-    int status;
-    QString errors;
-};
-
 CommandRun rostera(const TestDatabase& t, const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"ROSTERA_DB"_s, t.path());
-    env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
-    env.remove(u"QT_QPA_PLATFORM"_s);  // the command needs no display of its own
-    process.setProcessEnvironment(env);
-    process.start(QString::fromUtf8(ROSTERA_PATH), QStringList{u"print"_s} + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+    return runRostera(t.path(), TestDatabase::key, QStringList{u"print"_s} + arguments);
 }
 
 // The pages of a PDF read back with poppler: page size and the words with their boxes (points).

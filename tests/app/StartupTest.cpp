@@ -152,14 +152,19 @@ TEST(Startup, OpensTheFileTheSettingsNameAndKeepsASecondCopyOffUntilItEnds)
     ScriptedDialogs dialogs;
     const QString lockFile = t.path() + u".lock"_s;
     {
-        Settings settings(QString(), TestDatabase::key);
+        Settings settings(t.path(), TestDatabase::key);
         auto running = startRostera(t.folder(), dialogs);
-        ASSERT_NE(running, nullptr) << "data.mdb in the program folder";
+        ASSERT_NE(running, nullptr);
         EXPECT_TRUE(QFile::exists(lockFile));
         EXPECT_EQ(startRostera(t.folder(), dialogs), nullptr) << "a second copy";
+        const QString link = t.folder() + u"/link.mdb"_s;
+        QFile::link(t.path(), link);
+        Settings throughLink(link, TestDatabase::key);
+        EXPECT_EQ(startRostera(t.folder(), dialogs), nullptr) << "the same file through a symbolic link";
     }
     EXPECT_FALSE(QFile::exists(lockFile)) << "the lock goes with the program";
-    ASSERT_EQ(dialogs.shown.size(), 1);
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_TRUE(dialogs.shown[1].contains(u"Rostera を閉じてから"_s));
 
     // A lock left by a run that crashed is taken over.
     const pid_t child = fork();
@@ -172,7 +177,7 @@ TEST(Startup, OpensTheFileTheSettingsNameAndKeepsASecondCopyOffUntilItEnds)
     ASSERT_TRUE(QFile::exists(lockFile));
     Settings settings(t.path(), TestDatabase::key);
     EXPECT_NE(startRostera(u"/nowhere"_s, dialogs), nullptr);
-    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.size(), 2);
 }
 
 TEST(Startup, AMissingFileIsNamedAndNotCreated)
@@ -197,19 +202,38 @@ TEST(NewDatabaseFile, IsReadableAndWritableByItsOwnerOnlyAndSoAreItsWorkingFiles
     }
 }
 
-TEST(DatabaseLocation, BesideAWritableProgramInTheUsersDataFolderOtherwiseAndTheSettingAboveBoth)
+// A program folder inside a build tree: bin/ beside CMakeCache.txt.
+class BuildFolder {
+public:
+    BuildFolder()
+    {
+        QDir(tree.path()).mkdir(u"bin"_s);
+        QFile cache(tree.filePath(u"CMakeCache.txt"_s));
+        cache.open(QIODevice::WriteOnly);
+    }
+    QString path() const { return tree.filePath(u"bin"_s); }
+    QString filePath(const QString& name) const { return QDir(path()).filePath(name); }
+
+private:
+    QTemporaryDir tree;
+};
+
+TEST(DatabaseLocation, BesideAWritableBuildFolderInTheUsersDataFolderOtherwiseAndTheSettingAboveBoth)
 {
-    QTemporaryDir program, data;
+    BuildFolder program;
+    QTemporaryDir installed, data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     const DatabaseLocation beside = databaseLocation(program.path());
     EXPECT_EQ(beside.path, program.filePath(u"data.mdb"_s));
     EXPECT_FALSE(beside.chosenByUser);
+    EXPECT_EQ(databaseLocation(installed.path()).path, data.path() + u"/Rostera/data.mdb"_s)
+        << "an installed program, even in a folder this user (root) may write to";
 
     ::chmod(QFile::encodeName(program.path()).constData(), 0555);
     ASSERT_TRUE(OrdinaryUser::canCheckPermissions());
     {
         OrdinaryUser user;
-        EXPECT_EQ(databaseLocation(program.path()).path, data.path() + u"/Rostera/data.mdb"_s) << "an installed program";
+        EXPECT_EQ(databaseLocation(program.path()).path, data.path() + u"/Rostera/data.mdb"_s) << "a build folder not writable";
     }
     ::chmod(QFile::encodeName(program.path()).constData(), 0700);
     qunsetenv("XDG_DATA_HOME");
@@ -222,7 +246,7 @@ TEST(DatabaseLocation, BesideAWritableProgramInTheUsersDataFolderOtherwiseAndThe
 
 TEST(Startup, TheFirstStartWithTheDefaultPathCreatesTheRosterAndSaysWhere)
 {
-    QTemporaryDir program;
+    BuildFolder program;
     ScriptedDialogs dialogs;
     Settings settings(QString(), TestDatabase::key);
     const auto running = startRostera(program.path(), dialogs);

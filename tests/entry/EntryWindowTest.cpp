@@ -205,7 +205,7 @@ TEST_F(EntryWindowTest, AListRefreshFailingAfterACommittedSaveSaysTheSaveIsDone)
     click(w, u"Command1"_s);
     ASSERT_EQ(recordIds(db()).size(), 1u);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith(u"登録は完了しましたが、"_s)) << dialogs.shown[0].toStdString();
+    EXPECT_TRUE(dialogs.shown[0].startsWith(u"登録は保存されましたが、"_s)) << dialogs.shown[0].toStdString();
     EXPECT_FALSE(dialogs.shown[0].contains(u"保存されていません"_s));
     EXPECT_TRUE(dialogs.shown[0].contains(u"no such table: メール"_s));
 }

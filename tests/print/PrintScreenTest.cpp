@@ -8,6 +8,7 @@
 #include "support/PostalFixture.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -178,7 +179,8 @@ TEST(PrintOutput, WithoutAPrinterARunIsOnePdfPagePerJobOfThePapersSize)
     ScriptedDialogs dialogs;
     dialogs.chooseFileNext(dir.filePath(u"run"_s));
     {
-        const auto output = PrintOutput::open(nullptr, dialogs, QPageSize(QSizeF(100, 148), QPageSize::Millimeter), {});
+        const auto output = PrintOutput::open(nullptr, dialogs, dir.filePath(u"data.mdb"_s),
+                                              QPageSize(QSizeF(100, 148), QPageSize::Millimeter), {});
         ASSERT_TRUE(output);
         Target& t = output->target();
         for (const QString& name : {u"山田"_s, u"鈴木"_s}) {
@@ -190,6 +192,8 @@ TEST(PrintOutput, WithoutAPrinterARunIsOnePdfPagePerJobOfThePapersSize)
         t.endJob();  // a job that drew nothing prints nothing
         t.rectangle(0, 0, 1440, 1440, qRgb(0, 0, 0), true);
         t.endJob();
+        EXPECT_FALSE(QFile::exists(dir.filePath(u"run.pdf"_s))) << "the file appears whole when the run ends";
+        output->finish();
     }
     const QList<QSizeF> pages = pdfPages(dir.filePath(u"run.pdf"_s));
     ASSERT_EQ(pages.size(), 3);
@@ -225,6 +229,55 @@ TEST_F(PrintScreenTest, PrintAllMakesOneCardPerMemberAndPrintOneTheCardShown)
     const QString one = pdfText(dir.filePath(u"one.pdf"_s));
     EXPECT_EQ(one.count(u"<page "_s), 1);
     EXPECT_TRUE(one.contains(u">い</word>"_s)) << "the second member's card";
+}
+
+TEST_F(PrintScreenTest, APrintRunThatCannotBeWrittenSaysWhyAndLeavesNothing)
+{
+    start();
+    QWidget* frame = open();
+    QDir(dir.path()).mkdir(u"folder.pdf"_s);
+    const struct {
+        QString path, cause;
+    } cases[] = {
+        {dir.filePath(u"missing/all.pdf"_s), u"フォルダがありません"_s},
+        {dir.filePath(u"folder.pdf"_s), u"フォルダの名前です"_s},
+    };
+    for (const auto& c : cases) {
+        dialogs.shown.clear();
+        dialogs.chooseFileNext(c.path);
+        click(frame, u"Command1"_s);
+        ASSERT_EQ(dialogs.shown.size(), 1) << c.path.toStdString();
+        EXPECT_TRUE(dialogs.shown[0].startsWith(u"印刷できませんでした。"_s));
+        EXPECT_TRUE(dialogs.shown[0].contains(c.cause)) << dialogs.shown[0].toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no file, whole or partial";
+}
+
+TEST_F(PrintScreenTest, APreviewThatCannotBeDrawnIsEmptyAndSaysSoOnceAfterThePaint)
+{
+    start();
+    QWidget* frame = open();
+    QTest::qWait(50);
+    auto* canvas = frame->findChild<QWidget*>(u"Form11"_s);
+    dialogs.shown.clear();
+    db().exec("DROP TABLE 名簿");  // the postcard looks up the partner
+    canvas->repaint();
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "no message box inside the paint";
+    QTest::qWait(1200);  // the repaint timer would have ticked twice
+    canvas->repaint();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith(u"印刷プレビューを表示できません。"_s)) << dialogs.shown[0].toStdString();
+}
+
+TEST_F(PrintScreenTest, AFontListTickThatFailsStopsItsTimer)
+{
+    start();
+    QWidget* frame = open();
+    ASSERT_TRUE(frame);
+    dialogs.shown.clear();
+    db().exec("DROP TABLE パラメータ");  // the first tick clears the completion row
+    QTest::qWait(3300);
+    ASSERT_EQ(dialogs.shown.filter(u"no such table: パラメータ"_s).size(), 1) << dialogs.shown.join(u'\n').toStdString();
 }
 
 TEST_F(PrintScreenTest, TheOffsetIsStoredWithTheSettingsAndMovesTheAlignmentPage)
