@@ -73,16 +73,15 @@ int main(int argc, char* argv[])
                     median(runs), QFileInfo(pdf).size() / 1024.0);
     }
 
-    const std::vector<RosterRow> rows = loadRoster(store.db(), u"年賀"_s);
     PrintValues values;
     paramset(store.db(), values);
-    values.currentrow = 500;
-    PrintContext context{store.db(), rows, u"年賀"_s, values, {}};
+    const PrintJob job = loadPrintJob(store.db(), u"年賀"_s, values.sortkey);
+    const PrintContext context{job, values, {}};
     PreviewCanvas canvas;
     canvas.resize(340, 504);
     canvas.setPainting([&](Target& t) {
         draw(t, 0.9, PrintType::OfficialPostcard);
-        print3(t, 0.9, context);
+        print3(t, 0.9, context, 500);
     });
     std::vector<double> paints;
     for (int i = 0; i < 21; ++i) {

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -70,27 +72,42 @@ PrintRequest parse(const QStringList& arguments)
     return {parser.value(group), parser.value(pdf), panel, startSlot};
 }
 
+// Progress on stderr when it is a terminal: "印刷中 120／10000", rewritten in place.
+RunProgress progressOnTerminal(int steps)
+{
+    if (!isatty(STDERR_FILENO))
+        return [](int) { return true; };
+    return [steps](int done) {
+        if (done % 50 == 0)
+            QTextStream(stderr) << u"\r印刷中 %1／%2"_s.arg(done).arg(steps) << Qt::flush;
+        return true;
+    };
+}
+
 void print(const PrintRequest& request)
 {
     const std::unique_ptr<Database> roster = openRosterForReading(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
     Database& db = *roster;
     if (!groupNames(db).contains(request.group))
         throw Failure{1, u"グループ「%1」はありません。"_s.arg(request.group)};
-    const std::vector<RosterRow> rows = loadRoster(db, request.group);
-    if (rows.empty())
-        throw Failure{1, u"グループ「%1」には名簿データがありません。何も書き出していません。"_s.arg(request.group)};
     PrintValues values;
     readPrintSettings(db, values);
+    const PrintJob job = loadPrintJob(db, request.group, values.sortkey);
+    if (job.members.empty())
+        throw Failure{1, u"グループ「%1」には名簿データがありません。何も書き出していません。"_s.arg(request.group)};
     setLabelDefaultsIfUnset(values);
     loadLastLabelTemplate(db, values);
     if (request.start > labelsPerSheet(values))
         throw Failure{2, u"--start は 1 から %1 までです。"_s.arg(labelsPerSheet(values))};
     values.labelStart = request.start;
-    PrintContext context{db, rows, request.group, values, request.panel};
+    const PrintContext context{job, values, request.panel};
     const PrintOffset offset = printOffset(db);
     const auto output = PrintOutput::toPdfFile(request.pdf, db.path(), paperFor(request.panel.type), QPointF(offset.right, offset.down));
-    printAllRecords(output->target(), context, [] {});
+    const int steps = runSteps(context);
+    printAllRecords(output->target(), context, progressOnTerminal(steps));
     output->finish();
+    if (isatty(STDERR_FILENO))
+        QTextStream(stderr) << u"\r印刷中 %1／%1\n"_s.arg(steps) << Qt::flush;
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 
 #include <QString>
 
-struct PrintContext;
+struct PrintMember;
 
-// getpar: a field of the record at currentrow: 0 postal code, 1 and 2 the
-// address lines, 3 and 5 always empty, 4 the name line (姓　名), 6 the partner
-// line (a half-width space, a full-width space per character of the partner's
-// surname, the partner's given name) or empty.
-QString getpar(const PrintContext& context, int index);
+// getpar: a field of a member of the run (none: beyond the last row): 0 postal
+// code, 1 and 2 the address lines, 3 and 5 always empty, 4 the name line (姓　名),
+// 6 the partner line (a half-width space, a full-width space per character of
+// the partner's surname, the partner's given name) or empty.
+QString getpar(const PrintMember* member, int index);
 
 // Horizontal layouts: the addressee line, and the partner line padded at its
 // front to the name line's length, each followed by " " and the honorific; the

@@ -5,7 +5,6 @@
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
-#include "store/Database.h"
 
 #include <cmath>
 
@@ -23,32 +22,18 @@ void printAt(Target& t, double x, double dy, const QString& line)
     t.printLine(line);
 }
 
-// The record at currentrow is the partner of another member of the group.
-bool passedOver(const PrintContext& c, const QString& id)
-{
-    const auto flag = c.db.scalar("SELECT 名簿.配偶者フラグ FROM 名簿 INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID "
-                                  "WHERE リスト一覧.ID = ?",
-                                  {id.toLongLong()});
-    if (!flag || text(*flag).toLongLong() == 0)
-        return false;
-    return c.db.scalar("SELECT 名簿.配偶者 FROM 名簿 INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID "
-                       "WHERE リスト一覧.リスト名 = ? AND 名簿.配偶者 = ?",
-                       {c.group, id})
-        .has_value();
-}
-
-void drawLabel(Target& t, double scale, PrintContext& c, double x, double y, int width)
+void drawLabel(Target& t, double scale, const PrintContext& c, const PrintMember* m, double x, double y, int width)
 {
     t.setFontSize(10 * scale);
     t.setCurrentX(x * scale);
     t.setCurrentY(y * scale);
-    t.printLine((c.panel.postalMark == 0 ? u"〒"_s : QString()) + getpar(c, 0));
+    t.printLine((c.panel.postalMark == 0 ? u"〒"_s : QString()) + getpar(m, 0));
     for (int line = 1; line <= 3; ++line) {
-        QString address = getpar(c, line);
+        QString address = getpar(m, line);
         sepa2(t, chkch(address, ConvertMode::FullWidth), std::round(x * scale), std::round(50 * scale), width);
     }
     t.setFontSize(12 * scale);
-    const HorizontalNames names = horizontalNames(getpar(c, 4), getpar(c, 6), c.values.honorific);
+    const HorizontalNames names = horizontalNames(getpar(m, 4), getpar(m, 6), c.values.honorific);
     printAt(t, (x + 250) * scale, 200 * scale, names.addressee);
     if (!names.partner.isEmpty())
         printAt(t, (x + 250) * scale, 50 * scale, names.partner);
@@ -81,14 +66,14 @@ void sepa2(Target& target, const QString& text, double x, double dy, int width)
     printAt(target, x, dy, rest);
 }
 
-void print2(Target& target, double scale, PrintContext& c)
+int print2(Target& target, double scale, const PrintContext& c, int row)
 {
     const auto& s = c.values.labelset;
     const int across = std::clamp(s[0], 0, maxColumns);
     const int width = int(std::floor((s[4] - 6) / 3.5));
     if (!c.panel.fontName.isEmpty())
         target.setFontName(c.panel.fontName);
-    int skip = c.values.currentrow == 1 ? std::max(0, c.values.labelStart - 1) : 0;
+    int skip = row == 1 ? std::max(0, c.values.labelStart - 1) : 0;
     double rowy = twipsPerMm * s[3];
     for (int r = 0; r < s[1]; ++r) {
         if (r != 0)
@@ -98,13 +83,13 @@ void print2(Target& target, double scale, PrintContext& c)
                 --skip;
                 continue;
             }
-            while (c.values.currentrow <= int(c.rows.size())
-                   && passedOver(c, c.rows[size_t(c.values.currentrow - 1)].cells[RosterRow::Id]))
-                ++c.values.currentrow;
-            if (c.values.currentrow > int(c.rows.size()))
-                return;
-            drawLabel(target, scale, c, twipsPerMm * (s[2] + 0.5 + i * (s[4] + s[6])), rowy, width);
-            ++c.values.currentrow;
+            while (c.job.member(row) && c.job.member(row)->passedOver())
+                ++row;
+            if (!c.job.member(row))
+                return row;
+            drawLabel(target, scale, c, c.job.member(row), twipsPerMm * (s[2] + 0.5 + i * (s[4] + s[6])), rowy, width);
+            ++row;
         }
     }
+    return row;
 }

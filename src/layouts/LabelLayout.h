@@ -6,12 +6,12 @@ class Target;
 struct PrintContext;
 struct PrintValues;
 
-// print2: one sheet of labels from the record at currentrow on, advancing
-// currentrow past every record placed or passed over (a partner whose principal
-// is in the group is on the principal's label). The sheet grid comes from
-// labelset; on the first sheet of a run (currentrow 1) the slots before
-// labelStart stay empty. Positions and sizes times the scale.
-void print2(Target& target, double scale, PrintContext& context);
+// print2: one sheet of labels from the member at the row on; returns the row
+// after every member placed or passed over (a partner whose principal is in the
+// group is on the principal's label). The sheet grid comes from labelset; on
+// the first sheet of a run (row 1) the slots before labelStart stay empty.
+// Positions and sizes times the scale.
+int print2(Target& target, double scale, const PrintContext& context, int row);
 
 // sepa2: an address as lines of at most width characters at x, each after dy
 // more space: broken before the first digit, else after width characters; a

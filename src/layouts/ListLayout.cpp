@@ -9,35 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::string select =
-    "SELECT 名簿.姓, 名簿.名, 名簿.旧姓, 名簿.サークルネーム, 名簿.入学年度, 名簿.メール, 名簿.携帯電話, 名簿.携帯メール, "
-    "名簿.ふりがな, 名簿.郵便番号, 名簿.住所１, 名簿.住所２, 名簿.ＴＥＬ, 名簿.ＦＡＸ, 名簿.ID, 名簿.配偶者, 名簿.配偶者フラグ, "
-    "m1.アドレス, m2.アドレス FROM 名簿 INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID "
-    "LEFT JOIN メール AS m1 ON m1.ID = 名簿.メール LEFT JOIN メール AS m2 ON m2.ID = 名簿.携帯メール "
-    "WHERE リスト一覧.リスト名 = ? ";
-
-// The order each sort key of the print settings gives, before the reading.
-const char* orderColumn(const QString& key)
-{
-    static const std::pair<QString, const char*> keys[] = {
-        {u"旧姓"_s, "名簿.旧姓"},         {u"メール"_s, "m1.アドレス"},    {u"携帯電話"_s, "名簿.携帯電話"},
-        {u"携帯メール"_s, "m2.アドレス"}, {u"郵便番号"_s, "名簿.郵便番号"}, {u"住所１"_s, "名簿.住所１"},
-        {u"住所２"_s, "名簿.住所２"},     {u"ＴＥＬ"_s, "名簿.ＴＥＬ"},     {u"ＦＡＸ"_s, "名簿.ＦＡＸ"},
-        {u"備考１"_s, "名簿.入学年度"},   {u"備考２"_s, "名簿.サークルネーム"},
-    };
-    for (const auto& [name, column] : keys) {
-        if (key == name)
-            return column;
-    }
-    return nullptr;  // 名前, ふりがな, none or unknown: the reading alone
-}
-
-std::string listSql(const QString& sortKey)
-{
-    const char* column = orderColumn(sortKey);
-    return select + "ORDER BY " + (column ? std::string(column) + ", " : std::string()) + "名簿.ふりがな COLLATE JA";
-}
-
 struct Title {
     int x;
     const char16_t* text;
@@ -90,14 +61,6 @@ QString cell(const Row& r, int column)
     return text(r[column]);
 }
 
-std::optional<Row> findInGroup(const PrintContext& c, const char* condition, const QVariant& value)
-{
-    Rows rows = c.db.query(select + condition, {c.group, value});
-    if (rows.empty())
-        return std::nullopt;
-    return std::move(rows.front());
-}
-
 } // namespace
 
 void print1(Target& t, const Row& r, double scale)
@@ -121,36 +84,26 @@ void print5(Target& t, const Row& r, double scale, bool postalMark)
     printCells(t, scale, {{1450, zip}, {2475, address}, {8950, cell(r, Tel)}, {10200, cell(r, Fax)}});
 }
 
-void print9(Target& t, double scale, PrintContext& c)
+void print9(Target& t, double scale, const PrintContext& c)
 {
-    using namespace ListColumn;
     if (!c.panel.fontName.isEmpty())
         t.setFontName(c.panel.fontName);
     const bool postalMark = c.panel.postalMark == 0;
     double y = heading(t, scale);
-    for (const Row& record : c.db.query(listSql(c.values.sortkey), {c.group})) {
+    for (const ListEntry& entry : c.job.list) {
         t.setCurrentY(y);
-        bool entry = true;
-        if (const auto partnerId = idOf(record[Partner])) {
-            print1(t, record, scale);
-            if (const auto partner = findInGroup(c, "AND 名簿.ID = ?", *partnerId)) {
-                y += 250 * scale;
-                t.setCurrentY(y);
-                print1(t, *partner, scale);
-            }
-        } else if (cell(record, PartnerFlag).toLongLong() != 0 && findInGroup(c, "AND 名簿.配偶者 = ?", cell(record, Id))) {
-            entry = false;  // printed in its principal's entry
-        } else {
-            print1(t, record, scale);
-        }
-        if (entry) {
+        print1(t, entry.record, scale);
+        if (entry.partner) {
             y += 250 * scale;
             t.setCurrentY(y);
-            print5(t, record, scale, postalMark);
-            y += 250 * scale;
-            rule(t, scale, y, 15);
-            y += 100 * scale;
+            print1(t, *entry.partner, scale);
         }
+        y += 250 * scale;
+        t.setCurrentY(y);
+        print5(t, entry.record, scale, postalMark);
+        y += 250 * scale;
+        rule(t, scale, y, 15);
+        y += 100 * scale;
         if (y > pageBottom * scale) {
             if (scale != 1 || c.panel.runWord == u"single"_s)
                 return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Database.h"
+#include "roster/PrintJob.h"
 
 class Target;
 struct PrintContext;
@@ -10,15 +10,7 @@ struct PrintContext;
 // both in the group share one entry of three lines. Ordered by the list's sort
 // key, then by reading. On the preview (scale not 1) and in a "single" run only
 // the first page; otherwise new pages with the heading again.
-void print9(Target& target, double scale, PrintContext& context);
-
-// The list query's columns: 姓, 名, 旧姓, サークルネーム, 入学年度, メール, 携帯電話,
-// 携帯メール, ふりがな, 郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, ID, 配偶者,
-// 配偶者フラグ, and the two mail addresses looked up.
-namespace ListColumn {
-enum : int { Surname, GivenName, FormerName, CircleName, EntryYear, Mail, Mobile, MobileMail, Reading, Zip,
-             Address1, Address2, Tel, Fax, Id, Partner, PartnerFlag, MailAddress, MobileMailAddress };
-}
+void print9(Target& target, double scale, const PrintContext& context);
 
 // print1: a person line at the target's current height.
 void print1(Target& target, const Row& record, double scale);

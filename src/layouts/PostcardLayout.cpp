@@ -6,7 +6,6 @@
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
-#include "store/Database.h"
 
 #include <cmath>
 
@@ -25,37 +24,24 @@ ConvertMode modeOf(const PanelChoice& panel)
                                      : ConvertMode::TableOnly;
 }
 
-// The record at currentrow is the partner on the card of another member of the group.
-bool printedOnPartnersCard(const PrintContext& c)
-{
-    const int row = c.values.currentrow;
-    if (row < 1 || row > int(c.rows.size()))
-        return false;
-    const QString id = c.rows[size_t(row - 1)].cells[RosterRow::Id];
-    return c.db.scalar("SELECT 名簿.配偶者 FROM 名簿 INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID "
-                       "WHERE リスト一覧.リスト名 = ? AND 名簿.配偶者 = ?",
-                       {c.group, id})
-        .has_value();
-}
-
 // The name column's size: 32 points up to 7 characters, else 225 / length, halves to even.
 int nameSize(qsizetype length)
 {
     return length <= 7 ? 32 : int(std::nearbyint(225.0 / double(length)));
 }
 
-void vertical(Target& t, double scale, PrintContext& c)
+void vertical(Target& t, double scale, const PrintContext& c, const PrintMember* m)
 {
     const ConvertMode mode = modeOf(c.panel);
-    PrintValues& v = c.values;
-    QString zip = getpar(c, 0);
+    PrintValues& v = c.values;  // the sender's code and address keep the forms drawn, as the settings show them
+    QString zip = getpar(m, 0);
     dispy(t, 14, 630, scale, zip, 0);
     int x = 5000;
     for (int line = 1; line <= 3; ++line) {
-        QString address = getpar(c, line);
+        QString address = getpar(m, line);
         x = disp(t, 12, x, 1400, scale, 30, chkch(address, mode), 20, 300);
     }
-    const VerticalNames names = verticalNames(getpar(c, 4), getpar(c, 6), v.honorific, mode);
+    const VerticalNames names = verticalNames(getpar(m, 4), getpar(m, 6), v.honorific, mode);
     const int afterName = disp(t, nameSize(names.name.size()), 2770, 1500, scale, 150, names.name, 20, 300);
     if (!names.partner.isEmpty())
         disp(t, nameSize(names.partner.size()), afterName - 350, 1500, scale, 150, names.partner, 20, 300);
@@ -65,7 +51,7 @@ void vertical(Target& t, double scale, PrintContext& c)
     disp(t, 16, x - 300, 3500, scale, 60, v.sendername, 18, 200);
 }
 
-void horizontal(Target& t, double scale, PrintContext& c)
+void horizontal(Target& t, double scale, const PrintContext& c, const PrintMember* m)
 {
     const ConvertMode mode = modeOf(c.panel);
     t.setFontSize(10 * scale);
@@ -74,16 +60,16 @@ void horizontal(Target& t, double scale, PrintContext& c)
         t.setCurrentY(y);
         t.printLine(text);
     };
-    const QString zip = getpar(c, 0);
+    const QString zip = getpar(m, 0);
     line(1500, 2750 * scale, c.panel.postcardOption == 1 ? u"〒"_s + zip : zip);
     for (int l = 1; l <= 3; ++l) {
-        QString address = getpar(c, l);
+        QString address = getpar(m, l);
         for (const QString& piece : sepa(chkch(address, mode), 16)) {
             if (!piece.isEmpty())
                 line(1500, t.currentY() + 50 * scale, piece);
         }
     }
-    const HorizontalNames names = horizontalNames(getpar(c, 4), getpar(c, 6), c.values.honorific);
+    const HorizontalNames names = horizontalNames(getpar(m, 4), getpar(m, 6), c.values.honorific);
     line(1750, t.currentY() + 200 * scale, names.addressee);
     if (!names.partner.isEmpty())
         line(1750, t.currentY() + 50 * scale, names.partner);
@@ -91,19 +77,15 @@ void horizontal(Target& t, double scale, PrintContext& c)
 
 } // namespace
 
-void print3(Target& target, double scale, PrintContext& context)
+void print3(Target& target, double scale, const PrintContext& context, int row)
 {
     if (!context.panel.fontName.isEmpty())
         target.setFontName(context.panel.fontName);
-    if (printedOnPartnersCard(context)) {
-        if (context.panel.runWord == u"+"_s)
-            context.stepForward();
-        else if (context.panel.runWord == u"-"_s)
-            context.stepBack();
+    const PrintMember* member = context.job.member(row);
+    if (member && member->onPartnersCard)
         return;
-    }
     if (context.panel.postcardOption == 0)
-        vertical(target, scale, context);
+        vertical(target, scale, context, member);
     else
-        horizontal(target, scale, context);
+        horizontal(target, scale, context, member);
 }

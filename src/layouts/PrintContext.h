@@ -1,13 +1,10 @@
 #pragma once
 
 #include "layouts/PostcardFace.h"
-#include "roster/RosterList.h"
+#include "roster/PrintJob.h"
 
 #include <QString>
-#include <functional>
-#include <vector>
 
-class Database;
 struct PrintValues;
 
 // The panel's choices the layouts read.
@@ -19,15 +16,12 @@ struct PanelChoice {
     QString runWord;         // "+", "-", "", "single" or "all"
 };
 
-// Everything a layout reads: the database, the main list's rows of the group,
-// the print values (currentrow is 1-based into rows), the panel's choices, and
-// the panel's ＞ and ＜ for passing over a partner's record.
+// Everything a layout reads: the print job of the group (read-only), the print
+// values (settings, sender, label geometry; the postcard leaves the sender's
+// code and address in the forms it drew) and the panel's choices. Rows are
+// 1-based positions in the job's members.
 struct PrintContext {
-    Database& db;
-    const std::vector<RosterRow>& rows;
-    QString group;
+    const PrintJob& job;
     PrintValues& values;
     PanelChoice panel;
-    std::function<void()> stepForward = [] {};
-    std::function<void()> stepBack = [] {};
 };

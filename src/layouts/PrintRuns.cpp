@@ -8,46 +8,66 @@
 
 using namespace Qt::StringLiterals;
 
-void printAllRecords(Target& printer, PrintContext& context, const std::function<void()>& eachCard)
+namespace {
+
+int labelSheets(const PrintContext& c)
 {
-    const int records = int(context.rows.size());
-    if (isPostcard(context.panel.type)) {
-        for (int row = 1; row <= records; ++row) {
-            context.panel.runWord.clear();
-            context.values.currentrow = row;
-            eachCard();
-            print3(printer, 1, context);
-            printer.endJob();
-        }
-        eachCard();
-        return;
-    }
-    context.panel.runWord = u"all"_s;
-    if (context.panel.type == PrintType::Labels) {
-        context.values.currentrow = 1;
-        const int perSheet = labelsPerSheet(context.values);
-        const int places = records + std::max(0, context.values.labelStart - 1);
-        for (int sheet = 0; sheet < (places + perSheet - 1) / perSheet; ++sheet) {
-            print2(printer, 1, context);
-            printer.endJob();
-        }
-        return;
-    }
-    print9(printer, 1, context);
-    printer.endJob();
+    const int perSheet = labelsPerSheet(c.values);
+    const int places = int(c.job.members.size()) + std::max(0, c.values.labelStart - 1);
+    return (places + perSheet - 1) / perSheet;
 }
 
-void printOneRecord(Target& printer, PrintContext& context)
+} // namespace
+
+int runSteps(const PrintContext& context)
 {
-    if (isPostcard(context.panel.type)) {
-        print3(printer, 1, context);
-    } else if (context.panel.type == PrintType::Labels) {
-        context.panel.runWord = u"single"_s;
-        context.values.currentrow = 1;
-        print2(printer, 1, context);
+    if (isPostcard(context.panel.type))
+        return int(context.job.members.size());
+    return context.panel.type == PrintType::Labels ? labelSheets(context) : 1;
+}
+
+bool printAllRecords(Target& printer, const PrintContext& context, const RunProgress& progress)
+{
+    PrintContext c = context;
+    if (isPostcard(c.panel.type)) {
+        c.panel.runWord.clear();
+        for (int row = 1; row <= int(c.job.members.size()); ++row) {
+            if (!progress(row - 1))
+                return false;
+            print3(printer, 1, c, row);
+            printer.endJob();
+        }
+        return true;
+    }
+    c.panel.runWord = u"all"_s;
+    if (c.panel.type == PrintType::Labels) {
+        int row = 1;
+        for (int sheet = 0; sheet < labelSheets(c); ++sheet) {
+            if (!progress(sheet))
+                return false;
+            row = print2(printer, 1, c, row);
+            printer.endJob();
+        }
+        return true;
+    }
+    if (!progress(0))
+        return false;
+    print9(printer, 1, c);
+    printer.endJob();
+    return true;
+}
+
+void printOneRecord(Target& printer, const PrintContext& context, int row)
+{
+    PrintContext c = context;
+    if (isPostcard(c.panel.type)) {
+        print3(printer, 1, c, row);
+    } else if (c.panel.type == PrintType::Labels) {
+        c.panel.runWord = u"single"_s;
+        print2(printer, 1, c, 1);
     } else {
-        context.panel.runWord = u"single"_s;
-        print9(printer, 1, context);
+        c.panel.runWord = u"single"_s;
+        print9(printer, 1, c);
     }
     printer.endJob();
 }

@@ -10,7 +10,6 @@ struct PrintValues {
     QString honorific, senderzip, senderaddr1, senderaddr2, sendername;
     QString sortkey;                 // the list's sort key; " " means none
     std::array<int, 8> labelset{};   // label sheet geometry a to h: across, down, left, top, width, height, gaps (mm)
-    int currentrow = 0;              // the main list row (1-based) previewed or printed next
     int labelStart = 1;              // the first label slot (1-based) used on the first sheet of a run
     bool fontstarted = false;        // TypeRoll started since the print screen opened
 };

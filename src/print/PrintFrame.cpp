@@ -62,6 +62,7 @@ void PrintFrame::load()
     paramset(db, values);
     canvas->placeAt(200, 100);
     main.refreshList();
+    controls->reloadJob();
     setLabelDefaultsIfUnset(values);
     values.fontstarted = false;
     fontTimer->start();
@@ -88,7 +89,7 @@ void PrintFrame::fontListTick()
 void PrintFrame::openSettings()
 {
     auto* settings = new PrintSettingsWindow(db, guard.dialogs(), values);
-    connect(settings, &PrintSettingsWindow::saved, controls, &PrintPanel::setdata);
+    connect(settings, &PrintSettingsWindow::saved, controls, &PrintPanel::reloadJob);
     showAt(this, settings, main.pos());
 }
 

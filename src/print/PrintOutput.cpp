@@ -137,14 +137,14 @@ void PrintOutput::finish()
 }
 
 void runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper, QPointF offsetMm,
-                 const std::function<void(Target&)>& draw)
+                 const std::function<bool(Target&)>& draw)
 {
     try {
         const auto output = PrintOutput::open(parent, dialogs, rosterPath, paper, offsetMm);
         if (!output)
             return;
-        draw(output->target());
-        output->finish();
+        if (draw(output->target()))
+            output->finish();
     } catch (const OutputError& e) {
         dialogs.message(parent, u"印刷できませんでした。\n\n%1"_s.arg(e.message()));
     }

@@ -64,6 +64,7 @@ private:
 
 // A print run in a window, from start to end: the output (nothing happens when
 // the user cancels the file dialog), the drawing, the end; a failure is told
-// in a message box over the window.
+// in a message box over the window. A drawing that returns false was cancelled:
+// the PDF file is not written.
 void runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper, QPointF offsetMm,
-                 const std::function<void(Target&)>& draw);
+                 const std::function<bool(Target&)>& draw);

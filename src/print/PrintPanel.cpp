@@ -10,7 +10,6 @@
 #include "print/PreviewCanvas.h"
 #include "print/PrintOutput.h"
 #include "store/Database.h"
-#include "store/DbError.h"
 #include "store/Parameters.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -19,6 +18,7 @@
 #include "ui/Twips.h"
 
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,7 +48,7 @@ PrintPanel::PrintPanel(Database& database, Dialogs& dialogs, MainWindow& mainWin
     connectHandlers();
     setTabOrderAsLaidOut(this);
     repaintTimer->setInterval(500);
-    canvas.setPainting([this](Target& target) { paintOrReport(target); });
+    canvas.setPainting([this](Target& target) { paintPreview(target); });
 }
 
 void PrintPanel::buildControls()
@@ -94,7 +94,7 @@ void PrintPanel::connectHandlers()
 
 void PrintPanel::setUp()
 {
-    values.currentrow = 1;
+    row = 1;
     if (const auto saved = readParameter(db, u"Combo1"_s)) {
         fontBox->addItem(*saved);
         fontBox->setCurrentIndex(0);
@@ -128,30 +128,15 @@ QString PrintPanel::runWord() const
     return runWordLabel->text();
 }
 
-int PrintPanel::recordCount() const
+void PrintPanel::reloadJob()
 {
-    return int(main.rows().size());
-}
-
-// A preview that cannot be drawn shows nothing and says so once, after the
-// paint (no message box opens inside it); the timer stops until the next choice.
-void PrintPanel::paintOrReport(Target& target)
-{
-    if (previewFailed)
-        return;
-    try {
-        paintPreview(target);
-    } catch (const DbError& e) {
-        previewFailed = true;
-        repaintTimer->stop();
-        canvas.update();  // drawn again, empty
-        QTimer::singleShot(0, this, [this, e] { guard.report(e, u"印刷プレビューを表示できません。"_s); });
-    }
+    job = loadPrintJob(db, main.chosenGroup(), values.sortkey);
+    row = std::clamp(row, 1, std::max(1, int(job->members.size())));
+    setdata();
 }
 
 void PrintPanel::setdata()
 {
-    previewFailed = false;
     canvas.update();
     repaintTimer->start();
 }
@@ -166,7 +151,7 @@ void PrintPanel::chooseType()
     canvas.placeAt(canvasLeft, canvasTop);
     const bool postcard = isPostcard(printType());
     if (postcard)
-        values.currentrow = 1;
+        row = 1;
     optionBox->setVisible(postcard);
     optionBox->setEnabled(postcard);
     markBox->setVisible(!postcard);
@@ -186,73 +171,92 @@ void PrintPanel::choosePostcardOption()
 
 void PrintPanel::stepForward()
 {
-    if (values.currentrow + 1 > recordCount())
-        return;
-    ++values.currentrow;
-    runWordLabel->setText(u"+"_s);
-    setdata();
+    step(1, u"+"_s);
 }
 
 void PrintPanel::stepBack()
 {
-    if (values.currentrow - 1 < 1)
+    step(-1, u"-"_s);
+}
+
+// The next row in the direction; a member printed on its partner's card is
+// passed over while there is a further row (else the preview shows the bare face).
+void PrintPanel::step(int direction, const QString& word)
+{
+    if (!job || !job->member(row + direction))
         return;
-    --values.currentrow;
-    runWordLabel->setText(u"-"_s);
+    row += direction;
+    while (job->member(row)->onPartnersCard && job->member(row + direction))
+        row += direction;
+    runWordLabel->setText(word);
     setdata();
 }
 
 // What the preview shows for the print type; the layouts of each type draw here.
 void PrintPanel::paintPreview(Target& target)
 {
+    if (!job)
+        return;
     const auto type = printType();
+    const PrintContext c = context();
     if (isPostcard(type)) {
         draw(target, postcardPreviewScale, *type);
-        PrintContext c = context();
-        print3(target, postcardPreviewScale, c);
+        print3(target, postcardPreviewScale, c, row);
     } else if (type == PrintType::Labels) {
-        values.currentrow = 1;
-        PrintContext c = context();
-        print2(target, a4PreviewScale, c);
+        print2(target, a4PreviewScale, c, 1);
     } else if (type == PrintType::List) {
-        PrintContext c = context();
         print9(target, a4PreviewScale, c);
     }
 }
 
 void PrintPanel::printOne()
 {
-    runPrint([](Target& printer, PrintContext& c) { printOneRecord(printer, c); });
+    if (!isPostcard(printType()))
+        runWordLabel->setText(u"single"_s);
+    runPrint([this](Target& printer) {
+        printOneRecord(printer, context(), row);
+        return true;
+    });
 }
 
+// Every member, with a progress dialog whose キャンセル stops the run between
+// cards or sheets (the PDF file is then not written); the preview follows the cards.
 void PrintPanel::printAll()
 {
-    runPrint([this](Target& printer, PrintContext& c) {
-        printAllRecords(printer, c, [&] {
-            runWordLabel->setText(c.panel.runWord);
-            setdata();
+    const bool postcard = isPostcard(printType());
+    runWordLabel->setText(postcard ? QString() : u"all"_s);
+    runPrint([this, postcard](Target& printer) {
+        const PrintContext c = context();
+        QProgressDialog progress(u"印刷しています…"_s, u"キャンセル"_s, 0, runSteps(c), this);
+        progress.setWindowTitle(u"全件印刷"_s);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        progress.show();
+        return printAllRecords(printer, c, [&](int done) {
+            if (postcard) {
+                row = done + 1;
+                setdata();
+            }
+            progress.setValue(done);
+            return !progress.wasCanceled();
         });
     });
 }
 
-// A print run on the printer, or the PDF file asked for, on the paper of the
-// print type; the run word it leaves is the panel's.
-void PrintPanel::runPrint(const std::function<void(Target&, PrintContext&)>& run)
+// A print run on the printer, or the PDF file asked for, on the paper of the print type.
+void PrintPanel::runPrint(const std::function<bool(Target&)>& run)
 {
-    if (!printType())
+    if (!printType() || !job)
         return;
     const PrintOffset offset = printOffset(db);
-    PrintContext c = context();
-    runPrintJob(this, guard.dialogs(), db.path(), paperFor(*printType()), QPointF(offset.right, offset.down),
-                [&](Target& printer) { run(printer, c); });
-    runWordLabel->setText(c.panel.runWord);
+    runPrintJob(this, guard.dialogs(), db.path(), paperFor(*printType()), QPointF(offset.right, offset.down), run);
 }
 
-PrintContext PrintPanel::context()
+PrintContext PrintPanel::context() const
 {
     PanelChoice panel{printType().value_or(PrintType::OfficialPostcard), optionBox->currentIndex(), markBox->currentIndex(),
                       fontBox->currentText(), runWordLabel->text()};
-    return {db, main.rows(), main.chosenGroup(), values, panel, [this] { stepForward(); }, [this] { stepBack(); }};
+    return {*job, values, panel};
 }
 
 void PrintPanel::checkAddresses()

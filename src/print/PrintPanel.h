@@ -29,12 +29,18 @@ public:
 
     // The panel's set-up: the saved font, the selectors' items, 官製はがき and 一般 chosen.
     void setUp();
+    // Loads the print job of the main window's group afresh (on opening, after
+    // the print settings change) and redraws the preview from it.
+    void reloadJob();
 
     // The font Click action (setdata): the preview is drawn afresh and the repaint timer runs.
     void setdata();
-    // ＞ and ＜: the next or previous record of the list, with the run word "+" or "-".
+    // ＞ and ＜: the next or previous record of the list, with the run word "+" or
+    // "-"; a member printed on its partner's card is passed over.
     void stepForward();
     void stepBack();
+    // The member previewed, and printed by １件印刷 (1-based).
+    int currentRow() const { return row; }
     // １件印刷 and 全件印刷.
     void printOne();
     void printAll();
@@ -60,11 +66,11 @@ private:
     void chooseType();
     void choosePostcardOption();
     void pause();
+    void step(int direction, const QString& word);
     void paintPreview(Target& target);
-    void paintOrReport(Target& target);
-    int recordCount() const;
-    PrintContext context();
-    void runPrint(const std::function<void(Target&, PrintContext&)>& run);
+    PrintContext context() const;
+    // The run draws; false when it was cancelled (nothing is then written).
+    void runPrint(const std::function<bool(Target&)>& run);
 
     Database& db;
     Boundary guard;
@@ -86,5 +92,6 @@ private:
     QPushButton* checkButton = nullptr;    // 住所確認
     QLabel* scaleLabel = nullptr;          // Label3
     QLabel* runWordLabel = nullptr;        // Label6
-    bool previewFailed = false;            // the preview stays empty until the next choice
+    std::optional<PrintJob> job;           // the group's members, loaded once
+    int row = 1;                           // currentrow
 };

@@ -5,6 +5,7 @@
 #include "layouts/PrintValues.h"
 #include "print/PrintOutput.h"
 #include "roster/Fields.h"
+#include "roster/SortKeys.h"
 #include "store/Database.h"
 #include "store/Parameters.h"
 #include "store/Transaction.h"
@@ -69,8 +70,8 @@ void PrintSettingsWindow::buildControls()
     label(7, u"一覧表印刷設定"_s, 2640, true);
     label(5, u"ソートキー"_s, 3000);
     sortKeyBox = makeCombo(this, {u"Combo2"_s, {1920, 2970, 2055, 300}});
-    sortKeyBox->addItems({u"名前"_s, u"旧姓"_s, u"メール"_s, u"携帯電話"_s, u"携帯メール"_s, u"郵便番号"_s, u"住所１"_s,
-                          u"住所２"_s, u"ＴＥＬ"_s, u"ＦＡＸ"_s, u"ふりがな"_s, u"備考１"_s, u"備考２"_s});
+    for (const SortKey& key : sortKeys())
+        sortKeyBox->addItem(key.name);
     saveButton = makeButton(this, {u"Command1"_s, u"設定"_s, {4200, 3600, 975, 375}});
     cancelButton = makeButton(this, {u"Command2"_s, u"キャンセル"_s, {5280, 3600, 975, 375}});
     label(8, u"印刷位置の補正（mm）"_s, 4020, true);
@@ -121,6 +122,7 @@ void PrintSettingsWindow::printAlignmentPage()
                     dispy(page, 14, 630, 1, digits, 0);
                     dispy(page, 11, 7730, 1, digits, 7);
                     page.endJob();
+                    return true;
                 });
 }
 

@@ -3,6 +3,7 @@
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/RecordingTarget.h"
+#include "roster/PrintJob.h"
 #include "support/TestDatabase.h"
 
 #include <QRegularExpression>
@@ -26,18 +27,16 @@ protected:
         for (qint64 id : {hanako, taro, ichiro})
             t.addMember(u"会員"_s, id);
         t.addMember(u"他"_s, other);
-        rows = loadRoster(t.db(), u"会員"_s);  // by reading: 林, 山田 太郎, 山田 花子
+        job = loadPrintJob(t.db(), u"会員"_s, u" "_s);  // by reading: 林, 山田 太郎, 山田 花子
         values.honorific = u"様"_s;
         values.senderzip = u"1500001"_s;
         values.senderaddr1 = u"東京都渋谷区神宮前1-2-3"_s;
         values.senderaddr2 = u" "_s;
         values.sendername = u"事務局"_s;
     }
-    PrintContext context(int row, int option = 0, PrintType type = PrintType::OfficialPostcard, const QString& runWord = {})
+    PrintContext context(int option = 0, PrintType type = PrintType::OfficialPostcard)
     {
-        values.currentrow = row;
-        PanelChoice panel{type, option, 0, QString(), runWord};
-        return {t.db(), rows, u"会員"_s, values, panel, [this] { ++forward; }, [this] { ++back; }};
+        return {job, values, PanelChoice{type, option, 0, QString(), QString()}};
     }
     // The printed texts: "x,y size text".
     static QStringList texts(const RecordingTarget& target)
@@ -53,28 +52,26 @@ protected:
 
     TestDatabase t;
     qint64 hanako = 0, taro = 0, ichiro = 0;
-    std::vector<RosterRow> rows;
+    PrintJob job;
     PrintValues values;
-    int forward = 0, back = 0;
 };
 
 TEST_F(PostcardLayoutTest, GetparGivesTheFieldsAndThePartnerLine)
 {
-    PrintContext c = context(2);
-    EXPECT_EQ(getpar(c, 0), u"1000001"_s);
-    EXPECT_EQ(getpar(c, 4), u"山田　太郎"_s);
-    EXPECT_EQ(getpar(c, 6), u" \u3000\u3000花子"_s);
-    EXPECT_EQ(getpar(c, 3), QString());
-    EXPECT_EQ(getpar(context(1), 6), u" \u3000\u3000\u3000花子"_s) << "a partner in another group is named";
-    EXPECT_EQ(getpar(context(3), 6), QString()) << "the partner record has no line of its own";
-    EXPECT_EQ(getpar(context(4), 4), QString()) << "beyond the last row";
+    const PrintMember* taroCard = job.member(2);
+    EXPECT_EQ(getpar(taroCard, 0), u"1000001"_s);
+    EXPECT_EQ(getpar(taroCard, 4), u"山田　太郎"_s);
+    EXPECT_EQ(getpar(taroCard, 6), u" \u3000\u3000花子"_s);
+    EXPECT_EQ(getpar(taroCard, 3), QString());
+    EXPECT_EQ(getpar(job.member(1), 6), u" \u3000\u3000\u3000花子"_s) << "a partner in another group is named";
+    EXPECT_EQ(getpar(job.member(3), 6), QString()) << "the partner record has no line of its own";
+    EXPECT_EQ(getpar(job.member(4), 4), QString()) << "beyond the last row";
 }
 
 TEST_F(PostcardLayoutTest, VerticalCardColumnsSizesAndDigits)
 {
     RecordingTarget target;
-    PrintContext c = context(2);
-    print3(target, 1, c);
+    print3(target, 1, context(), 2);
     const QStringList printed = texts(target);
     EXPECT_EQ(printed.mid(0, 7), (QStringList{u"2430,630 14 1"_s, u"2830,630 14 0"_s, u"3230,630 14 0"_s, u"3660,630 14 0"_s,
                                               u"4040,630 14 0"_s, u"4420,630 14 0"_s, u"4800,630 14 1"_s}));
@@ -91,8 +88,7 @@ TEST_F(PostcardLayoutTest, VerticalCardColumnsSizesAndDigits)
     EXPECT_EQ(values.senderzip, u"150-0001"_s) << "the sender's code keeps its dash in memory";
 
     RecordingTarget newYear;
-    PrintContext n = context(2, 0, PrintType::NewYearCard);
-    print3(newYear, 0.9, n);
+    print3(newYear, 0.9, context(0, PrintType::NewYearCard), 2);
     EXPECT_TRUE(texts(newYear).contains(u"180,6237 9.9 1"_s)) << "only the sender's digits move";
     EXPECT_TRUE(texts(newYear).contains(u"4500,1260 10.8 東"_s));
 }
@@ -103,8 +99,7 @@ TEST_F(PostcardLayoutTest, APartnerColumnLongerThanTheNameLosesItsFront)
     EXPECT_EQ(names.name, u"林　一郎様"_s);
     EXPECT_EQ(names.partner, u"\u3000\u3000花子様"_s);
     RecordingTarget target;
-    PrintContext c = context(1);
-    print3(target, 1, c);
+    print3(target, 1, context(), 1);
     EXPECT_TRUE(texts(target).contains(u"2770,1500 32 林"_s));
     EXPECT_TRUE(texts(target).contains(u"2120,4660 32 様"_s)) << "the partner ends level with the name";
     EXPECT_TRUE(texts(target).contains(u"2430,630 14 1"_s));
@@ -116,10 +111,9 @@ TEST_F(PostcardLayoutTest, APartnerColumnLongerThanTheNameLosesItsFront)
 TEST_F(PostcardLayoutTest, NameSizesFollowTheLengthWithHalvesToEven)
 {
     for (const auto& [length, size] : {std::pair{7, 32}, {8, 28}, {10, 22}, {12, 19}, {18, 12}, {20, 11}}) {
-        rows[1].cells[RosterRow::Name] = QString(length - 1, u'名');
+        job.members[1].row.cells[RosterRow::Name] = QString(length - 1, u'名');
         RecordingTarget target;
-        PrintContext c = context(2);
-        print3(target, 1, c);
+        print3(target, 1, context(), 2);
         EXPECT_TRUE(target.calls.contains(u"size %1"_s.arg(size))) << length;
     }
 }
@@ -127,28 +121,21 @@ TEST_F(PostcardLayoutTest, NameSizesFollowTheLengthWithHalvesToEven)
 TEST_F(PostcardLayoutTest, HorizontalOptionsPrintABlockWithOrWithoutTheMark)
 {
     RecordingTarget withMark, withoutMark;
-    PrintContext c1 = context(2, 1);
-    print3(withMark, 1, c1);
+    print3(withMark, 1, context(1), 2);
     EXPECT_EQ(texts(withMark), (QStringList{u"1500,2750 10 〒1000001"_s, u"1500,3000 10 東京都千代田区千代田１－１"_s,
                                             u"1500,3250 10  "_s, u"1750,3650 10 山田　太郎 様"_s,
                                             u"1750,3900 10  \u3000\u3000花子 様"_s}));
-    PrintContext c2 = context(2, 2);
-    print3(withoutMark, 1, c2);
+    print3(withoutMark, 1, context(2), 2);
     EXPECT_EQ(texts(withoutMark).first(), u"1500,2750 10 1000001"_s);
     EXPECT_EQ(texts(withoutMark)[1], u"1500,3000 10 東京都千代田区千代田1-1"_s) << "table-only mode";
 }
 
-TEST_F(PostcardLayoutTest, APartnersRecordIsPassedOverInTheDirectionOfTravel)
+TEST_F(PostcardLayoutTest, APartnersRecordIsOnItsPrincipalsCardAndDrawsNothingOfItsOwn)
 {
-    for (const auto& [word, forwards, backs] : {std::tuple{u"+"_s, 1, 0}, {u"-"_s, 0, 1}, {QString(), 0, 0}}) {
-        forward = back = 0;
-        RecordingTarget target;
-        PrintContext c = context(3, 0, PrintType::OfficialPostcard, word);
-        print3(target, 0.9, c);
-        EXPECT_TRUE(texts(target).isEmpty()) << word.toStdString();
-        EXPECT_EQ(forward, forwards);
-        EXPECT_EQ(back, backs);
-    }
+    ASSERT_TRUE(job.member(3)->onPartnersCard);
+    RecordingTarget target;
+    print3(target, 0.9, context(), 3);
+    EXPECT_TRUE(texts(target).isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "layouts/LabelLayout.h"
 #include "layouts/ListLayout.h"
 #include "layouts/PrintContext.h"
+#include "roster/PrintJob.h"
 #include "layouts/PrintValues.h"
 #include "layouts/RecordingTarget.h"
 #include "support/TestDatabase.h"
@@ -50,19 +51,19 @@ protected:
             t.addMember(u"会員"_s, id);
         t.addMember(u"他"_s, elsewhere);
         t.addMember(u"他"_s, principal);
-        rows = loadRoster(t.db(), u"会員"_s);  // 青木 花, 青木 一, 石井 三, 上田, 宇野 五 by reading
         values.honorific = u"様"_s;
         values.sortkey = u" "_s;
         setLabelDefaultsIfUnset(values);
-        values.currentrow = 1;
     }
+    // The print job as the group and the sort key stand now: 青木 花, 青木 一, 石井 三, 上田, 宇野 五 by reading.
     PrintContext context(PrintType type, int mark = 0, const QString& runWord = {})
     {
-        return {t.db(), rows, u"会員"_s, values, PanelChoice{type, 0, mark, QString(), runWord}};
+        job = loadPrintJob(t.db(), u"会員"_s, values.sortkey);
+        return {job, values, PanelChoice{type, 0, mark, QString(), runWord}};
     }
 
     TestDatabase t;
-    std::vector<RosterRow> rows;
+    PrintJob job;
     PrintValues values;
 };
 
@@ -70,7 +71,7 @@ TEST_F(SheetLayoutTest, LabelsFillTheGridAndAPartnerInTheGroupTakesNoSlot)
 {
     RecordingTarget target;
     PrintContext c = context(PrintType::Labels);
-    print2(target, 1, c);
+    const int next = print2(target, 1, c, 1);
     const QStringList printed = texts(target);
     EXPECT_EQ(printed[0], x(5.5) + u","_s + x(7) + u" 10 〒1000001"_s) << "青木 一 first: 青木 花 is on his label";
     EXPECT_EQ(printed[1], u"314,650.001 10 東京都千代田区千代田１－１"_s) << "full width, x in whole twips, 50 below";
@@ -78,12 +79,11 @@ TEST_F(SheetLayoutTest, LabelsFillTheGridAndAPartnerInTheGroupTakesNoSlot)
     EXPECT_EQ(printed[3], u"564.2865,1340.001 12  \u3000\u3000花 様"_s) << "the partner line under the name";
     EXPECT_TRUE(printed.contains(x(70.5) + u","_s + x(7) + u" 10 〒"_s)) << "石井 in the second column, an empty code keeps its mark";
     EXPECT_TRUE(printed.contains(x(5.5) + u","_s + x(52) + u" 10 〒"_s)) << "宇野, whose principal is elsewhere, in the second row";
-    EXPECT_EQ(values.currentrow, 6) << "every record placed or passed over";
+    EXPECT_EQ(next, 6) << "every record placed or passed over";
 
     RecordingTarget preview;
-    values.currentrow = 1;
     PrintContext noMark = context(PrintType::Labels, 1);
-    print2(preview, 0.425, noMark);
+    print2(preview, 0.425, noMark, 1);
     EXPECT_EQ(texts(preview)[0], QString::number(57.143 * 5.5 * 0.425, 'g', 10) + u","_s + QString::number(57.143 * 7 * 0.425, 'g', 10)
                                      + u" 4.25 1000001"_s);
 }
@@ -93,11 +93,10 @@ TEST_F(SheetLayoutTest, TheStartPositionLeavesSlotsOfTheFirstSheetEmpty)
     values.labelStart = 5;
     RecordingTarget target;
     PrintContext c = context(PrintType::Labels);
-    print2(target, 1, c);
+    print2(target, 1, c, 1);
     EXPECT_EQ(texts(target)[0], x(70.5) + u","_s + x(52) + u" 10 〒1000001"_s) << "slot 5: second row, second column";
     RecordingTarget second;
-    values.currentrow = 2;
-    print2(second, 1, c);
+    print2(second, 1, c, 2);
     EXPECT_TRUE(texts(second)[0].startsWith(x(5.5) + u","_s + x(7))) << "later sheets start at the first slot";
 }
 
@@ -142,7 +141,7 @@ TEST_F(SheetLayoutTest, TheListSharesAnEntryForAPairAndSortsByTheKey)
 
     values.sortkey = u"備考１"_s;
     RecordingTarget sorted;
-    print9(sorted, 1, c);
+    print9(sorted, 1, context(PrintType::List));
     EXPECT_EQ(texts(sorted).filter(QRegularExpression(u"^450,"_s)).mid(1),
               (QStringList{u"450,1400 10 上田　四"_s, u"450,2000 10 宇野　五"_s, u"450,2600 10 石井　三"_s,
                            u"450,3200 10 青木　一"_s, u"450,3450 10 青木　花"_s}))

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -72,7 +74,7 @@ TEST_F(PrintScreenTest, OpensOnlyForAGroupWithMembersAndSetsUpThePanel)
     EXPECT_FALSE(main().isEnabled());
     EXPECT_EQ(readParameter(db(), u"敬称"_s), u" "_s) << "paramset ran";
     EXPECT_EQ(values().labelset, (std::array<int, 8>{3, 6, 5, 7, 60, 30, 5, 15}));
-    EXPECT_EQ(values().currentrow, 1);
+    EXPECT_EQ(panel(frame).currentRow(), 1);
     EXPECT_EQ(panel(frame).printType(), PrintType::OfficialPostcard);
     EXPECT_EQ(frame->findChild<QLabel*>(u"Label3"_s)->text(), u"はがきサイズ\u300090%"_s);
     auto* type = frame->findChild<QComboBox*>(u"Combo2"_s);
@@ -98,17 +100,17 @@ TEST_F(PrintScreenTest, SteppingStopsAtBothEndsWithoutTouchingTheRunWord)
     QWidget* frame = open();
     const auto runWord = [&] { return frame->findChild<QLabel*>(u"Label6"_s)->text(); };
     click(frame, u"Command6"_s);
-    EXPECT_EQ(values().currentrow, 1);
+    EXPECT_EQ(panel(frame).currentRow(), 1);
     EXPECT_EQ(runWord(), QString()) << "＜ on the first record";
     click(frame, u"Command5"_s);
     click(frame, u"Command5"_s);
-    EXPECT_EQ(values().currentrow, 3);
+    EXPECT_EQ(panel(frame).currentRow(), 3);
     EXPECT_EQ(runWord(), u"+"_s);
     click(frame, u"Command6"_s);
     EXPECT_EQ(runWord(), u"-"_s);
     click(frame, u"Command5"_s);
     click(frame, u"Command5"_s);
-    EXPECT_EQ(values().currentrow, 3) << "＞ on the last record";
+    EXPECT_EQ(panel(frame).currentRow(), 3) << "＞ on the last record";
     EXPECT_EQ(runWord(), u"+"_s);
 }
 
@@ -220,7 +222,7 @@ TEST_F(PrintScreenTest, PrintAllMakesOneCardPerMemberAndPrintOneTheCardShown)
     click(frame, u"Command1"_s);
     const QString all = pdfText(dir.filePath(u"all.pdf"_s));
     EXPECT_EQ(all.count(u"<page "_s), 3);
-    EXPECT_EQ(values().currentrow, 3) << "the preview shows the last record";
+    EXPECT_EQ(panel(frame).currentRow(), 3) << "the preview shows the last record";
     EXPECT_EQ(frame->findChild<QLabel*>(u"Label6"_s)->text(), QString()) << "the run word of 全件印刷";
 
     click(frame, u"Command6"_s);
@@ -229,6 +231,35 @@ TEST_F(PrintScreenTest, PrintAllMakesOneCardPerMemberAndPrintOneTheCardShown)
     const QString one = pdfText(dir.filePath(u"one.pdf"_s));
     EXPECT_EQ(one.count(u"<page "_s), 1);
     EXPECT_TRUE(one.contains(u">い</word>"_s)) << "the second member's card";
+}
+
+TEST_F(PrintScreenTest, SteppingPassesOverAMemberOnItsPartnersCardInEitherDirection)
+{
+    const Value partner = *store.db().scalar("SELECT ID FROM 名簿 WHERE 姓 = 'い'");
+    store.db().exec("UPDATE 名簿 SET 配偶者 = ? WHERE 姓 = 'あ'", {text(partner)});
+    store.db().exec("UPDATE 名簿 SET 配偶者フラグ = 1 WHERE 姓 = 'い'");
+    start();
+    QWidget* frame = open();
+    click(frame, u"Command5"_s);
+    EXPECT_EQ(panel(frame).currentRow(), 3) << "い is on あ's card";
+    click(frame, u"Command6"_s);
+    EXPECT_EQ(panel(frame).currentRow(), 1);
+}
+
+TEST_F(PrintScreenTest, CancellingPrintAllLeavesNoFile)
+{
+    start();
+    QWidget* frame = open();
+    dialogs.chooseFileNext(dir.filePath(u"all.pdf"_s));
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(w))
+                progress->cancel();
+        }
+    });
+    click(frame, u"Command1"_s);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'\n').toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(PrintScreenTest, APrintRunThatCannotBeWrittenSaysWhyAndLeavesNothing)
@@ -253,20 +284,23 @@ TEST_F(PrintScreenTest, APrintRunThatCannotBeWrittenSaysWhyAndLeavesNothing)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no file, whole or partial";
 }
 
-TEST_F(PrintScreenTest, APreviewThatCannotBeDrawnIsEmptyAndSaysSoOnceAfterThePaint)
+TEST_F(PrintScreenTest, ThePreviewDrawsFromTheLoadedJobWithoutAskingTheDatabase)
 {
     start();
     QWidget* frame = open();
-    QTest::qWait(50);
     auto* canvas = frame->findChild<QWidget*>(u"Form11"_s);
     dialogs.shown.clear();
-    db().exec("DROP TABLE 名簿");  // the postcard looks up the partner
-    canvas->repaint();
-    EXPECT_TRUE(dialogs.shown.isEmpty()) << "no message box inside the paint";
-    QTest::qWait(1200);  // the repaint timer would have ticked twice
-    canvas->repaint();
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith(u"印刷プレビューを表示できません。"_s)) << dialogs.shown[0].toStdString();
+    db().exec("DROP TABLE リスト一覧");
+    db().exec("DROP TABLE 名簿");
+    click(frame, u"Command5"_s);
+    const QImage card = canvas->grab().toImage();
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'\n').toStdString();
+    EXPECT_EQ(panel(frame).currentRow(), 2);
+    int dark = 0;
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x)
+            dark += qGray(card.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 50) << "the second member's card is drawn";
 }
 
 TEST_F(PrintScreenTest, AFontListTickThatFailsStopsItsTimer)

@@ -1,0 +1,87 @@
+#include "roster/PrintJob.h"
+
+#include "roster/Fields.h"
+#include "roster/SortKeys.h"
+
+#include <QHash>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The partners that members of the group name and that belong to some group
+// (a partner in no group is not named): ID, 姓, 名.
+const char* const partnerNamesSql =
+    "SELECT DISTINCT p.ID, p.姓, p.名 FROM 名簿 AS m INNER JOIN リスト一覧 AS l ON l.ID = m.ID "
+    "INNER JOIN 名簿 AS p ON p.ID = m.配偶者 "
+    "WHERE l.リスト名 = ? AND EXISTS (SELECT 1 FROM リスト一覧 WHERE リスト一覧.ID = p.ID)";
+
+const std::string listSelect =
+    "SELECT 名簿.姓, 名簿.名, 名簿.旧姓, 名簿.サークルネーム, 名簿.入学年度, 名簿.メール, 名簿.携帯電話, 名簿.携帯メール, "
+    "名簿.ふりがな, 名簿.郵便番号, 名簿.住所１, 名簿.住所２, 名簿.ＴＥＬ, 名簿.ＦＡＸ, 名簿.ID, 名簿.配偶者, 名簿.配偶者フラグ, "
+    "m1.アドレス, m2.アドレス FROM 名簿 INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID "
+    "LEFT JOIN メール AS m1 ON m1.ID = 名簿.メール LEFT JOIN メール AS m2 ON m2.ID = 名簿.携帯メール "
+    "WHERE リスト一覧.リスト名 = ? ";
+
+std::string listSql(const QString& sortKey)
+{
+    const char* column = sortColumn(sortKey);
+    return listSelect + "ORDER BY " + (column ? std::string(column) + ", " : std::string()) + "名簿.ふりがな COLLATE JA";
+}
+
+QHash<qint64, QString> partnerLines(Database& db, const QString& group)
+{
+    QHash<qint64, QString> lines;
+    db.forEach(partnerNamesSql, {group}, [&](const RowReader& r) {
+        lines.insert(r.text(0).toLongLong(), u' ' + QString(r.text(1).size(), u'\u3000') + r.text(2));
+    });
+    return lines;
+}
+
+// A principal's entry holds its partner from the group; a partner record held
+// by a principal of the group has no entry of its own.
+std::vector<ListEntry> listEntries(Database& db, const QString& group, const QString& sortKey)
+{
+    using namespace ListColumn;
+    const Rows rows = db.query(listSql(sortKey), {group});
+    QHash<qint64, const Row*> byId;
+    QSet<QString> namedAsPartner;
+    for (const Row& r : rows) {
+        byId.insert(text(r[Id]).toLongLong(), &r);
+        if (r[Partner])
+            namedAsPartner.insert(*r[Partner]);
+    }
+    std::vector<ListEntry> entries;
+    for (const Row& r : rows) {
+        if (const auto partnerId = idOf(r[Partner])) {
+            const Row* partner = byId.value(*partnerId);
+            entries.push_back({r, partner ? std::optional(*partner) : std::nullopt});
+        } else if (text(r[PartnerFlag]).toLongLong() == 0 || !namedAsPartner.contains(text(r[Id]))) {
+            entries.push_back({r, std::nullopt});
+        }
+    }
+    return entries;
+}
+
+} // namespace
+
+PrintJob loadPrintJob(Database& db, const QString& group, const QString& sortKey)
+{
+    PrintJob job{group, {}, listEntries(db, group, sortKey)};
+    std::vector<RosterRow> rows = loadRoster(db, group);
+    QSet<QString> namedAsPartner;
+    for (const RosterRow& r : rows) {
+        if (r.partner)
+            namedAsPartner.insert(*r.partner);
+    }
+    const QHash<qint64, QString> lines = partnerLines(db, group);
+    job.members.reserve(rows.size());
+    for (RosterRow& r : rows) {
+        const auto partnerId = idOf(r.partner);
+        const QString line = partnerId ? lines.value(*partnerId) : QString();
+        const bool onPartnersCard = namedAsPartner.contains(r.cells[RosterRow::Id]);
+        job.members.push_back({std::move(r), line, onPartnersCard});
+    }
+    return job;
+}
