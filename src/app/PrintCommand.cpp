@@ -4,11 +4,13 @@
 #include "layouts/PrintContext.h"
 #include "layouts/PrintRuns.h"
 #include "layouts/PrintValues.h"
+#include "print/PrintFace.h"
 #include "print/PrintOutput.h"
 #include "roster/Groups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
 #include "store/OutputFile.h"
+#include "store/Parameters.h"
 #include "store/RosterFile.h"
 
 #include <QCommandLineParser>
@@ -100,7 +102,12 @@ void print(const PrintRequest& request)
     if (request.start > labelsPerSheet(values))
         throw Failure{2, u"--start は 1 から %1 までです。"_s.arg(labelsPerSheet(values))};
     values.labelStart = request.start;
-    const PrintContext context{job, values, request.panel};
+    PanelChoice panel = request.panel;
+    const QString wanted = panel.fontName.isEmpty() ? readParameter(db, u"Combo1"_s).value_or(QString()) : panel.fontName;
+    panel.fontName = printFace(wanted);
+    if (!request.panel.fontName.isEmpty() && panel.fontName != request.panel.fontName)
+        QTextStream(stderr) << u"フォント「%1」がないため、「%2」で印刷します。"_s.arg(request.panel.fontName, panel.fontName) << Qt::endl;
+    const PrintContext context{job, values, panel};
     const PrintOffset offset = printOffset(db);
     const auto output = PrintOutput::toPdfFile(request.pdf, db.path(), paperFor(request.panel.type), QPointF(offset.right, offset.down));
     const int steps = runSteps(context);
@@ -125,7 +132,7 @@ QString usageText()
            u"      ラベルと一覧表では label-mark（〒あり、既定）か label-nomark（〒なし）。\n"
            u"      --start: ラベルの 1 枚目で使い始める位置（既定 1）。ラベルの寸法は最後に保存したテンプレート（なければ既定値）、\n"
            u"      一覧表の並び順は印刷設定のソートキーを使います。\n"
-           u"      --font: 印刷に使うフォント（既定は明朝体）。印刷設定（敬称、差出人）と印刷位置の補正は保存済みの値を使います。\n"
+           u"      --font: 印刷に使うフォント（既定は印刷画面で最後に選んだもの、なければ明朝体）。印刷設定（敬称、差出人）と印刷位置の補正は保存済みの値を使います。\n"
            u"      画面は開きません。成功で 0、引数の誤り・グループがない・データベースの誤りでは理由を表示して 0 以外で終わります。\n"
            u"  rostera check [--group NAME] [--csv FILE]\n"
            u"      郵便番号がない・形式が違う・辞書にない・住所と一致しない名簿データを、ID、名前、郵便番号、住所、内容の\n"

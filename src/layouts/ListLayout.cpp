@@ -18,6 +18,7 @@ constexpr Title headingLine1[] = {{450, u"名前"}, {1850, u"（旧姓）"}, {26
 constexpr Title headingLine2[] = {{1450, u"郵便番号"}, {2475, u"住所"}, {8950, u"ＴＥＬ"}, {10200, u"ＦＡＸ"}};
 
 constexpr int pageBottom = 15200;
+constexpr int addressGap = 100;  // twips between a postal code run long and the address
 
 // Cells of a line: each at its x; the last one ends the line.
 void printCells(Target& t, double scale, const std::vector<std::pair<int, QString>>& cells)
@@ -74,6 +75,7 @@ void print1(Target& t, const Row& r, double scale)
                           {2650, cell(r, Mobile)}, {4000, cell(r, MailAddress)}, {6850, cell(r, MobileMailAddress)}});
 }
 
+// The address starts at its column, or after the postal code as drawn when a wide face runs the code past it.
 void print5(Target& t, const Row& r, double scale, bool postalMark)
 {
     using namespace ListColumn;
@@ -81,7 +83,12 @@ void print5(Target& t, const Row& r, double scale, bool postalMark)
     QString address = cell(r, Address1);
     if (r[Address2])
         address += u'\u3000' + *r[Address2];
-    printCells(t, scale, {{1450, zip}, {2475, address}, {8950, cell(r, Tel)}, {10200, cell(r, Fax)}});
+    t.setCurrentX(1450 * scale);
+    t.printText(zip);
+    const double afterZip = t.currentX() + (zip.trimmed().isEmpty() ? 0 : addressGap * scale);
+    t.setCurrentX(std::max(2475 * scale, afterZip));
+    t.printText(address);
+    printCells(t, scale, {{8950, cell(r, Tel)}, {10200, cell(r, Fax)}});
 }
 
 void print9(Target& t, double scale, const PrintContext& c)

@@ -8,6 +8,7 @@
 #include "mainwin/MainWindow.h"
 #include "postal/PostalCheck.h"
 #include "print/PreviewCanvas.h"
+#include "print/PrintFace.h"
 #include "print/PrintOutput.h"
 #include "store/Database.h"
 #include "store/Parameters.h"
@@ -95,11 +96,9 @@ void PrintPanel::connectHandlers()
 void PrintPanel::setUp()
 {
     row = 1;
-    if (const auto saved = readParameter(db, u"Combo1"_s)) {
-        fontBox->addItem(*saved);
-        fontBox->setCurrentIndex(0);
-        setdata();
-    }
+    fontBox->addItem(printFace(readParameter(db, u"Combo1"_s).value_or(QString())));
+    fontBox->setCurrentIndex(0);
+    setdata();
     typeBox->addItems({u"官製はがき"_s, u"年賀状"_s, u"ラベル"_s, u"一覧表"_s});
     optionBox->addItems({u"一般"_s, u"ラベル（〒あり）"_s, u"ラベル（〒なし）"_s});
     markBox->addItems({u"ラベル（〒あり）"_s, u"ラベル（〒なし）"_s});
@@ -283,12 +282,12 @@ void PrintPanel::checkAddresses()
 
 void PrintPanel::fillFonts(const QStringList& names)
 {
-    const QString remembered = fontBox->currentText();
+    const QString face = printFace(fontBox->currentText());
     fontBox->clear();
     fontBox->addItems(names);
     if (names.isEmpty())
         return;
-    const int index = fontBox->findText(remembered);
+    const int index = fontBox->findText(face);
     fontBox->setCurrentIndex(index >= 0 ? index : 0);
     setdata();
 }

@@ -48,6 +48,11 @@ TEST(PrintCommand, WritesOneCardPerMemberWhereTheLayoutPutsTheText)
     EXPECT_NEAR(m.captured(1).toDouble(), 250, 0.5);
     EXPECT_NEAR(m.captured(2).toDouble(), 70, 0.5);
     EXPECT_LT(box.indexOf(u">鈴</word>"_s), box.indexOf(u">田</word>"_s));
+
+    QProcess fonts;
+    fonts.start(u"pdffonts"_s, {pdf});
+    fonts.waitForFinished(30000);
+    EXPECT_TRUE(fonts.readAllStandardOutput().contains("IPAMincho")) << "a Japanese Mincho when no face was chosen";
 }
 
 TEST(PrintCommand, RefusesBadArgumentsAndUnknownGroupsWithAReason)

@@ -148,6 +148,24 @@ TEST_F(SheetLayoutTest, TheListSharesAnEntryForAPairAndSortsByTheKey)
         << "by 入学年度 (none first), then reading; the pair's entry comes with its principal";
 }
 
+TEST_F(SheetLayoutTest, TheAddressStartsAtItsColumnOrAfterAPostalCodeThatRunsPastIt)
+{
+    // The recording target's glyphs are one em wide: 〒 and seven digits at 10 pt run 1600 twips.
+    const struct {
+        QString zip;
+        double addressX;
+    } cases[] = {{u"1000001"_s, 1450 + 1600 + 100}, {u"1"_s, 2475}};
+    for (const auto& c : cases) {
+        Row record(ListColumn::MobileMailAddress + 1);
+        record[ListColumn::Zip] = c.zip;
+        record[ListColumn::Address1] = u"東京都"_s;
+        RecordingTarget target;
+        target.setFontSize(10);
+        print5(target, record, 1, true);
+        EXPECT_TRUE(texts(target).contains(u"%1,0 10 東京都"_s.arg(c.addressX))) << texts(target).join(u" | "_s).toStdString();
+    }
+}
+
 TEST_F(SheetLayoutTest, AFullPageStartsAnotherWithTheHeadingExceptOnThePreview)
 {
     for (int i = 0; i < 30; ++i)

@@ -1,5 +1,6 @@
 #include "layouts/PrintValues.h"
 #include "mainwin/MainWindow.h"
+#include "print/PrintFace.h"
 #include "print/PrintFrame.h"
 #include "print/PrintOutput.h"
 #include "print/PrintPanel.h"
@@ -89,7 +90,7 @@ TEST_F(PrintScreenTest, OpensOnlyForAGroupWithMembersAndSetsUpThePanel)
     click(frame, u"Command3"_s);
     deleteClosedWindows();
     EXPECT_TRUE(main().isEnabled());
-    EXPECT_EQ(readParameter(db(), u"Combo1"_s), QString()) << "closing stores the (empty) font";
+    EXPECT_EQ(readParameter(db(), u"Combo1"_s), u"IPAMincho"_s) << "closing stores the face used: a Japanese Mincho by default";
     frame = open();
     EXPECT_EQ(values().labelset[0], 2) << "the geometry of the run is kept";
 }
@@ -173,6 +174,19 @@ TEST_F(PrintScreenTest, TheFontListArrivesFromTypeRollWithTheSavedFontStillChose
     delete frame;
     qunsetenv("ROSTERA_DB");
     qunsetenv("ROSTERA_DB_KEY");
+}
+
+TEST(PrintFace, ARememberedFaceThatIsInstalledElseAJapaneseMincho)
+{
+    const struct {
+        QString wanted, used;
+    } cases[] = {
+        {u"IPAexGothic"_s, u"IPAexGothic"_s},
+        {u"No Such Face"_s, u"IPAMincho"_s},
+        {QString(), u"IPAMincho"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printFace(c.wanted), c.used) << c.wanted.toStdString();
 }
 
 TEST(PrintOutput, WithoutAPrinterARunIsOnePdfPagePerJobOfThePapersSize)
