@@ -1,15 +1,20 @@
-// A group of 1,000 members through `rostera print` into a PDF: postcards
-// (targets ≤ 1.5 s, ≤ 1 MB), label sheets and the list (each ≤ 1 s); and one
-// preview paint of a card through the real canvas (target ≤ 10 ms).
+// Printing a group through `rostera print` into a PDF, on realistic members:
+// long addresses with a building line, a sender block, one in five with a
+// partner in the group. New-year cards for 1,000 and 10,000 members (targets
+// ≤ 1.0 s and ≤ 0.6 MB of PDF; 10,000 ≤ 8 s and ≤ 11× the 1,000), label sheets
+// and the list for 10,000 (≤ 1.5 s each), and one preview step (＞) in the
+// print screen of the 10,000-member group (≤ 10 ms).
 
 #include "BenchSupport.h"
-#include "layouts/PostcardFace.h"
-#include "layouts/PostcardLayout.h"
-#include "layouts/PrintContext.h"
-#include "layouts/PrintValues.h"
-#include "print/PreviewCanvas.h"
+#include "app/App.h"
+#include "mainwin/MainWindow.h"
+#include "print/PrintFrame.h"
+#include "print/PrintPanel.h"
 #include "store/Database.h"
+#include "store/Parameters.h"
 #include "store/Transaction.h"
+#include "support/MainWindowDriver.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "ui/Japanese.h"
 
@@ -17,29 +22,94 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int members = 1000;
+const QString prefectures[] = {u"北海道札幌市中央区北一条西"_s, u"神奈川県横浜市保土ケ谷区常盤台"_s,
+                               u"鹿児島県鹿児島市吉野町"_s, u"東京都世田谷区代田"_s, u"京都府京都市左京区下鴨泉川町"_s};
+const QString surnames[] = {u"山田"_s, u"佐々木"_s, u"長谷川"_s, u"林"_s, u"五十嵐"_s, u"小笠原"_s, u"渡辺"_s};
+const QString givenNames[] = {u"太郎"_s, u"花子"_s, u"健一郎"_s, u"美智子"_s, u"翔"_s, u"由紀"_s};
 
-void fill(TestDatabase& t)
+// A member of the group 年賀; every fifth has a partner in the group too.
+void addMember(TestDatabase& t, int i)
+{
+    const QString address = prefectures[i % 5] + u"%1丁目%2番%3号"_s.arg(i % 20 + 1).arg(i % 30 + 1).arg(i % 12 + 1);
+    const QString building = i % 3 ? u"グランドメゾン円山公園前第二ビル%1号室"_s.arg(100 + i % 900) : u" "_s;
+    const QString zip = u"%1-%2"_s.arg(100 + i % 900).arg(i % 10000, 4, 10, QChar(u'0'));
+    const QString reading = u"よみ%1"_s.arg((i * 7919) % 100000, 6, 10, QChar(u'0'));
+    const auto person = [&](const QString& given, const QString& read, int flag) {
+        return t.addRecord({{"姓", surnames[i % 7]}, {"名", given}, {"ふりがな", read}, {"郵便番号", zip},
+                            {"住所１", address}, {"住所２", building}, {"配偶者フラグ", flag}});
+    };
+    const qint64 id = person(givenNames[i % 6], reading, 0);
+    t.addMember(u"年賀"_s, id);
+    if (i % 5 == 0) {
+        const qint64 partner = person(givenNames[(i + 1) % 6], reading + u"ふ"_s, 1);
+        t.db().exec("UPDATE 名簿 SET 配偶者 = ? WHERE ID = ?", {QString::number(partner), id});
+        t.addMember(u"年賀"_s, partner);
+    }
+}
+
+void fill(TestDatabase& t, int members)
 {
     Transaction tx(t.db());
     t.addGroup(u"年賀"_s);
-    for (int i = 0; i < members; ++i) {
-        const qint64 id = t.addRecord({{"姓", u"山田%1"_s.arg(i % 97)}, {"名", u"太郎"_s}, {"ふりがな", u"やまだ%1"_s.arg(i)},
-                                       {"郵便番号", u"100%1"_s.arg(1000 + i % 9000)},
-                                       {"住所１", u"東京都千代田区千代田%1-%2-%3"_s.arg(i % 9 + 1).arg(i % 30 + 1).arg(i % 12 + 1)},
-                                       {"住所２", u"ﾊﾟｰｸﾊｲﾂ%1号室"_s.arg(100 + i % 900)}});
-        t.addMember(u"年賀"_s, id);
-    }
+    for (int i = 0; i < members; ++i)
+        addMember(t, i);
+    for (const auto& [code, value] : {std::pair{u"敬称"_s, u"様"_s}, {u"差出郵便"_s, u"1500001"_s},
+                                      {u"差出住１"_s, u"東京都渋谷区神宮前一丁目二番三号"_s},
+                                      {u"差出住２"_s, u"原宿パークマンション五〇一"_s}, {u"差出氏名"_s, u"同窓会事務局"_s}})
+        replaceParameter(t.db(), code, value);
     tx.commit();
-    t.db().exec("UPDATE パラメータ SET 値 = '様' WHERE コード = '敬称'");
+}
+
+struct Run {
+    double ms;
+    qint64 bytes;
+};
+
+Run printRun(const TestDatabase& t, const QString& type, int runs)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"out.pdf"_s);
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QProcess rostera;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"ROSTERA_DB"_s, t.path());
+        env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
+        rostera.setProcessEnvironment(env);
+        QElapsedTimer timer;
+        timer.start();
+        rostera.start(QString::fromUtf8(ROSTERA_PATH), {u"print"_s, u"--group"_s, u"年賀"_s, u"--type"_s, type, u"--pdf"_s, pdf});
+        rostera.waitForFinished(600000);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        if (rostera.exitCode() != 0)
+            std::printf("rostera print failed: %s\n", rostera.readAllStandardError().constData());
+    }
+    return {median(times), QFileInfo(pdf).size()};
+}
+
+// ＞ in the print screen of the group: the step and the repaint it asks for.
+double previewStep(TestDatabase& store)
+{
+    ScriptedDialogs dialogs;
+    App app(store.release(), dialogs);
+    app.mainWindow().show();
+    chooseGroup(app.mainWindow(), u"年賀"_s);
+    app.mainWindow().findChild<QPushButton*>(u"Command3"_s)->click();
+    QWidget* frame = visibleWindow(u"MDIForm1"_s);
+    auto* canvas = frame->findChild<QWidget*>(u"Form11"_s);
+    PrintPanel& panel = static_cast<PrintFrame*>(frame)->panel();
+    return medianMs(21, [&] {
+        panel.stepForward();
+        canvas->grab();
+    });
 }
 
 } // namespace
@@ -49,47 +119,25 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     installJapanese(application);
-    TestDatabase store;
-    fill(store);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"cards.pdf"_s);
 
-    for (const QString& type : {u"newyear"_s, u"label"_s, u"list"_s}) {
-        std::vector<double> runs;
-        for (int run = 0; run < 3; ++run) {
-            QProcess rostera;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(u"ROSTERA_DB"_s, store.path());
-            env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
-            rostera.setProcessEnvironment(env);
-            QElapsedTimer timer;
-            timer.start();
-            rostera.start(QString::fromUtf8(ROSTERA_PATH),
-                          {u"print"_s, u"--group"_s, u"年賀"_s, u"--type"_s, type, u"--pdf"_s, pdf});
-            rostera.waitForFinished(120000);
-            runs.push_back(timer.nsecsElapsed() / 1e6);
-        }
-        std::printf("rostera print --type %-8s %d members (median of 3)  %.0f ms, PDF %.0f kB\n", qPrintable(type), members,
-                    median(runs), QFileInfo(pdf).size() / 1024.0);
-    }
+    TestDatabase small, large;
+    fill(small, 1000);
+    fill(large, 10000);
+    small.close();
+    large.close();
 
-    PrintValues values;
-    paramset(store.db(), values);
-    const PrintJob job = loadPrintJob(store.db(), u"年賀"_s, values.sortkey);
-    const PrintContext context{job, values, {}};
-    PreviewCanvas canvas;
-    canvas.resize(340, 504);
-    canvas.setPainting([&](Target& t) {
-        draw(t, 0.9, PrintType::OfficialPostcard);
-        print3(t, 0.9, context, 500);
-    });
-    std::vector<double> paints;
-    for (int i = 0; i < 21; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        canvas.grab();
-        paints.push_back(timer.nsecsElapsed() / 1e6);
+    const Run cards1k = printRun(small, u"newyear"_s, 3);
+    std::printf("new-year cards, 1,000 members   %7.0f ms  PDF %6.0f kB  (%.2f kB a card)\n", cards1k.ms,
+                cards1k.bytes / 1024.0, cards1k.bytes / 1024.0 / 1000);
+    const Run cards10k = printRun(large, u"newyear"_s, 1);
+    std::printf("new-year cards, 10,000 members  %7.0f ms  PDF %6.0f kB  (%.1f× the 1,000)\n", cards10k.ms,
+                cards10k.bytes / 1024.0, cards10k.ms / cards1k.ms);
+    for (const QString& type : {u"label"_s, u"list"_s}) {
+        const Run sheets = printRun(large, type, 3);
+        std::printf("%-6s 10,000 members           %7.0f ms  PDF %6.0f kB\n", qPrintable(type), sheets.ms, sheets.bytes / 1024.0);
     }
-    std::printf("one preview paint (median of 21)     %.2f ms\n", median(paints));
+    TestDatabase preview;
+    fill(preview, 10000);
+    std::printf("one preview step (＞), 10,000    %7.2f ms (median of 21)\n", previewStep(preview));
     return 0;
 }

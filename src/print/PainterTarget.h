@@ -3,6 +3,11 @@
 #include "layouts/Target.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <map>
 
 class QPainter;
 
@@ -17,10 +22,17 @@ public:
 };
 
 // The target over QPainter, for the preview canvas and the printer. Text is set
-// with its top at the cursor; the line height is the font's line spacing.
+// with its top at the cursor; the line height is the font's line spacing. The
+// glyphs of one face are gathered into one run of positioned glyphs, drawn when
+// the face changes, a rectangle is drawn, the page or job ends, or flush(),
+// so a card is a few text objects, not one per character; metrics are kept per
+// face and size.
 class PainterTarget : public Target {
 public:
     explicit PainterTarget(Surface& surface);
+
+    // Draws the glyphs gathered so far.
+    void flush();
 
     void setFontName(const QString& name) override;
     void setFontSize(double points) override;
@@ -36,12 +48,24 @@ public:
     void endJob() override;
 
 private:
+    // A face at a size: its metrics and its glyphs.
+    struct Face {
+        QFontMetricsF metrics;
+        QRawFont raw;
+    };
     void updateFont();
     // Draws the text at the cursor; returns its width in twips.
     double drawAtCursor(const QString& text);
+    // Adds the text's glyphs to the run; false when the face lacks one (another face must draw it).
+    bool gather(const QString& text, QPointF baseline);
 
     Surface& surface;
     QFont font;
+    std::map<QString, Face> faces;  // by family and pixel size; entries stay where they are
+    const Face* face = nullptr;  // the current font's
     double points = 12;
     double x = 0, y = 0;
+    const Face* runFace = nullptr;  // the face of the glyphs gathered
+    QList<quint32> runGlyphs;
+    QList<QPointF> runPositions;
 };

@@ -55,4 +55,5 @@ void PreviewCanvas::paintEvent(QPaintEvent*)
     CanvasSurface surface(this);
     PainterTarget target(surface);
     painting(target);
+    target.flush();
 }

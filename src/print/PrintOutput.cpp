@@ -8,11 +8,21 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <malloc.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr double twipsPerMm = 1440 / 25.4;
+
+// A run allocates and frees page after page of the same size: the allocator
+// keeps that memory instead of giving it back to the system and asking again.
+void keepMemoryForTheRun()
+{
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
 
 void setPaper(QPagedPaintDevice& device, const QPageSize& paper)
 {
@@ -52,6 +62,7 @@ std::unique_ptr<PrintOutput> PrintOutput::toPdfFile(const QString& path, const Q
 PrintOutput::PrintOutput(std::unique_ptr<QPrinter> p, const QPageSize& paper, QPointF offsetMm)
     : printer(std::move(p)), device(printer.get()), printTarget(*this), offsetTwips(offsetMm * twipsPerMm)
 {
+    keepMemoryForTheRun();
     setPaper(*printer, paper);
     printer->setFullPage(true);
     printer->setDocName(u"Rostera"_s);
@@ -61,6 +72,7 @@ PrintOutput::PrintOutput(std::unique_ptr<OutputFile> f, const QPageSize& paper, 
     : file(std::move(f)), pdf(std::make_unique<QPdfWriter>(file.get())), device(pdf.get()), printTarget(*this),
       offsetTwips(offsetMm * twipsPerMm)
 {
+    keepMemoryForTheRun();
     setPaper(*pdf, paper);
     pdf->setResolution(1440);  // one device unit per twip: the page's drawing needs no scaling
     pdf->setTitle(u"Rostera"_s);
@@ -126,6 +138,7 @@ void PrintOutput::endPainter()
 
 void PrintOutput::finish()
 {
+    printTarget.flush();
     pageOpen = false;
     if (painterOnDevice.isActive())
         endPainter();
