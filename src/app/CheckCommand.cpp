@@ -1,8 +1,11 @@
 #include "app/CheckCommand.h"
 
+#include "app/RunChoice.h"
 #include "csv/FindingsCsv.h"
+#include "layouts/FitCheck.h"
 #include "postal/PostalCheck.h"
 #include "roster/Groups.h"
+#include "roster/PrintJob.h"
 #include "roster/RosterList.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
@@ -13,41 +16,87 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double twipsPerMm = 1440 / 25.4;
+
+// The postal findings of the group (全て: every record), on stdout or into the CSV file.
+int checkPostal(Database& db, const QString& group, const std::optional<QString>& csv)
+{
+    PostalIndex postal;
+    if (!postal.available())
+        throw CommandFailure{2, u"郵便番号の辞書がありません: %1"_s.arg(PostalIndex::defaultFolder())};
+    const std::vector<PostalFinding> findings = checkPostalCodes(db, postal, group);
+    if (csv) {
+        writeFindingsCsv(*csv, db.path(), findings);
+    } else {
+        QTextStream out(stdout);
+        for (const PostalFinding& f : findings)
+            out << f.id << u'\t' << f.name << u'\t' << f.code << u'\t' << f.address << u'\t' << findingText(f.verdict) << Qt::endl;
+    }
+    return findings.empty() ? 0 : 1;
+}
+
+// The texts that would leave their place, for the group or for every group
+// (a member of several is listed once per text, with its worst overflow).
+int checkFitOf(Database& db, const QString& group, PanelChoice panel)
+{
+    PrintValues values = runValues(db);
+    panel.fontName = runFace(db, panel.fontName);
+    const PrintOffset offset = printOffset(db);
+    const QStringList groups = group == allGroups ? groupNames(db) : QStringList{group};
+    std::vector<FitFinding> findings;
+    std::map<std::pair<qint64, QString>, size_t> seen;
+    for (const QString& name : groups) {
+        const PrintJob job = loadPrintJob(db, name, values.sortkey);
+        for (const FitFinding& f : checkFit({job, values, panel}, QPointF(offset.right, offset.down) * twipsPerMm)) {
+            const auto [it, added] = seen.try_emplace({f.id, f.what}, findings.size());
+            if (added)
+                findings.push_back(f);
+            else
+                findings[it->second].overMm = std::max(findings[it->second].overMm, f.overMm);
+        }
+    }
+    QTextStream out(stdout);
+    for (const FitFinding& f : findings)
+        out << fitFindingText(f) << Qt::endl;
+    return findings.empty() ? 0 : 1;
+}
+
+} // namespace
 
 int runCheckCommand(const QStringList& arguments)
 {
     QTextStream err(stderr);
     QCommandLineParser parser;
+    const RunOptions run;
     const QCommandLineOption group(u"group"_s, QString(), u"NAME"_s, allGroups);
     const QCommandLineOption csv(u"csv"_s, QString(), u"FILE"_s);
-    parser.addOptions({group, csv});
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        err << (parser.errorText().isEmpty() ? u"余分な引数があります。"_s : parser.errorText()) << Qt::endl;
-        return 2;
-    }
-    PostalIndex postal;
-    if (!postal.available()) {
-        err << u"郵便番号の辞書がありません: %1"_s.arg(PostalIndex::defaultFolder()) << Qt::endl;
-        return 2;
-    }
+    const QCommandLineOption fit(u"fit"_s, QString());
+    parser.addOptions({group, csv, fit, run.type, run.option, run.font});
     try {
+        if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
+            throw CommandFailure{2, parser.errorText().isEmpty() ? u"余分な引数があります。"_s : parser.errorText()};
+        const bool fitting = parser.isSet(fit);
+        if (fitting && parser.isSet(csv))
+            throw CommandFailure{2, u"--csv は郵便番号の確認だけに使えます（--fit とは一緒に使えません）。"_s};
+        if (!fitting && (parser.isSet(run.type) || parser.isSet(run.font) || parser.isSet(run.option)))
+            throw CommandFailure{2, u"--type、--option、--font は --fit と一緒に使います。"_s};
+        const PanelChoice panel = panelChoice(parser, run, u"postcard"_s);
         const std::unique_ptr<Database> roster = openRosterForReading(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
-        Database& db = *roster;
         const QString name = parser.value(group);
-        if (name != allGroups && !groupNames(db).contains(name)) {
-            err << u"グループ「%1」はありません。"_s.arg(name) << Qt::endl;
-            return 2;
-        }
-        const std::vector<PostalFinding> findings = checkPostalCodes(db, postal, name);
-        if (parser.isSet(csv)) {
-            writeFindingsCsv(parser.value(csv), db.path(), findings);
-        } else {
-            QTextStream out(stdout);
-            for (const PostalFinding& f : findings)
-                out << f.id << u'\t' << f.name << u'\t' << f.code << u'\t' << f.address << u'\t' << findingText(f.verdict) << Qt::endl;
-        }
-        return findings.empty() ? 0 : 1;
+        if (name != allGroups && !groupNames(*roster).contains(name))
+            throw CommandFailure{2, u"グループ「%1」はありません。"_s.arg(name)};
+        if (fitting)
+            return checkFitOf(*roster, name, panel);
+        return checkPostal(*roster, name, parser.isSet(csv) ? std::optional(parser.value(csv)) : std::nullopt);
+    } catch (const CommandFailure& f) {
+        err << f.message << Qt::endl;
+        return f.status;
     } catch (const DbError& e) {
         err << e.message() << Qt::endl;
         return 2;

@@ -1,16 +1,15 @@
 #include "app/PrintCommand.h"
 
+#include "app/RunChoice.h"
 #include "layouts/LabelLayout.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintRuns.h"
 #include "layouts/PrintValues.h"
-#include "print/PrintFace.h"
 #include "print/PrintOutput.h"
 #include "roster/Groups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
 #include "store/OutputFile.h"
-#include "store/Parameters.h"
 #include "store/RosterFile.h"
 
 #include <QCommandLineParser>
@@ -23,13 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList types{u"postcard"_s, u"newyear"_s, u"label"_s, u"list"_s};
-const QStringList options{u"vertical"_s, u"label-mark"_s, u"label-nomark"_s};
-
-struct Failure {
-    int status;
-    QString message;
-};
+using Failure = CommandFailure;
 
 struct PrintRequest {
     QString group, pdf;
@@ -40,37 +33,24 @@ struct PrintRequest {
 PrintRequest parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
+    const RunOptions run;
     const QCommandLineOption group(u"group"_s, QString(), u"NAME"_s);
-    const QCommandLineOption type(u"type"_s, QString(), u"TYPE"_s);
-    const QCommandLineOption option(u"option"_s, QString(), u"OPTION"_s, u"vertical"_s);
-    const QCommandLineOption font(u"font"_s, QString(), u"FAMILY"_s);
     const QCommandLineOption pdf(u"pdf"_s, QString(), u"FILE"_s);
     const QCommandLineOption start(u"start"_s, QString(), u"N"_s, u"1"_s);
-    parser.addOptions({group, type, option, font, pdf, start});
+    parser.addOptions({group, run.type, run.option, run.font, pdf, start});
     if (!parser.parse(arguments))
         throw Failure{2, parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
         throw Failure{2, u"余分な引数があります: %1"_s.arg(parser.positionalArguments().join(u' '))};
-    for (const auto* required : {&group, &type, &pdf}) {
+    for (const auto* required : {&group, &run.type, &pdf}) {
         if (!parser.isSet(*required))
             throw Failure{2, u"--%1 を指定してください。"_s.arg(required->names().first())};
     }
-    const qsizetype typeIndex = types.indexOf(parser.value(type));
-    const qsizetype optionIndex = options.indexOf(parser.value(option));
-    if (typeIndex < 0)
-        throw Failure{2, u"--type は %1 のどれかです。"_s.arg(types.join(u", "_s))};
-    if (optionIndex < 0)
-        throw Failure{2, u"--option は %1 のどれかです。"_s.arg(options.join(u", "_s))};
-    const auto type_ = PrintType(typeIndex);
-    const bool sheet = type_ == PrintType::Labels || type_ == PrintType::List;
-    if (sheet && optionIndex == 0 && parser.isSet(option))
-        throw Failure{2, u"ラベルと一覧表の --option は label-mark か label-nomark です。"_s};
+    const PanelChoice panel = panelChoice(parser, run);
     bool startOk = false;
     const int startSlot = parser.value(start).toInt(&startOk);
     if (!startOk || startSlot < 1)
         throw Failure{2, u"--start は 1 以上の数です。"_s};
-    // Postcards take the option as their print option; labels and lists as their postal mark (〒 unless label-nomark).
-    PanelChoice panel{type_, sheet ? 0 : int(optionIndex), optionIndex == 2 ? 1 : 0, parser.value(font), QString()};
     return {parser.value(group), parser.value(pdf), panel, startSlot};
 }
 
@@ -92,21 +72,15 @@ void print(const PrintRequest& request)
     Database& db = *roster;
     if (!groupNames(db).contains(request.group))
         throw Failure{1, u"グループ「%1」はありません。"_s.arg(request.group)};
-    PrintValues values;
-    readPrintSettings(db, values);
+    PrintValues values = runValues(db);
     const PrintJob job = loadPrintJob(db, request.group, values.sortkey);
     if (job.members.empty())
         throw Failure{1, u"グループ「%1」には名簿データがありません。何も書き出していません。"_s.arg(request.group)};
-    setLabelDefaultsIfUnset(values);
-    loadLastLabelTemplate(db, values);
     if (request.start > labelsPerSheet(values))
         throw Failure{2, u"--start は 1 から %1 までです。"_s.arg(labelsPerSheet(values))};
     values.labelStart = request.start;
     PanelChoice panel = request.panel;
-    const QString wanted = panel.fontName.isEmpty() ? readParameter(db, u"Combo1"_s).value_or(QString()) : panel.fontName;
-    panel.fontName = printFace(wanted);
-    if (!request.panel.fontName.isEmpty() && panel.fontName != request.panel.fontName)
-        QTextStream(stderr) << u"フォント「%1」がないため、「%2」で印刷します。"_s.arg(request.panel.fontName, panel.fontName) << Qt::endl;
+    panel.fontName = runFace(db, request.panel.fontName);
     const PrintContext context{job, values, panel};
     const PrintOffset offset = printOffset(db);
     const auto output = PrintOutput::toPdfFile(request.pdf, db.path(), paperFor(request.panel.type), QPointF(offset.right, offset.down));
@@ -138,6 +112,10 @@ QString usageText()
            u"      郵便番号がない・形式が違う・辞書にない・住所と一致しない名簿データを、ID、名前、郵便番号、住所、内容の\n"
            u"      順に表示します（--csv ではシフトJIS の CSV ファイルに書き出します）。名簿データは変えません。\n"
            u"      該当なしで 0、該当ありで 1、誤り（辞書がない、グループがないなど）で 2 で終わります。\n"
+           u"  rostera check --fit [--group NAME] [--type postcard|newyear|label|list] [--option …] [--font FAMILY]\n"
+           u"      印刷したとき、はがきの印刷できる範囲や宛名に住所がはみ出す、ラベルに収まらない、一覧表の隣の欄に\n"
+           u"      かかる名簿データを、ID、名前、はみ出す文字（住所、名前など）、はみ出す長さ（mm）の順に表示します。\n"
+           u"      --type の既定は postcard、グループの既定は全グループ。終わりの状態は郵便番号の確認と同じです。\n"
            u"  rostera restore FILE   バックアップ（名簿ファイルの横の backups フォルダ）を名簿に戻します。端末で確かめ、\n"
            u"                         今のファイルを先にバックアップとして残します。\n"
            u"  rostera --version      版（Qt、SQLCipher を含む）と郵便番号辞書の日付を表示します。\n"

@@ -22,8 +22,11 @@ void printAt(Target& t, double x, double dy, const QString& line)
     t.printLine(line);
 }
 
-void drawLabel(Target& t, double scale, const PrintContext& c, const PrintMember* m, double x, double y, int width)
+// A label's texts at x (inside the label's left edge) and y; place is the label itself.
+void drawLabel(Target& t, double scale, const PrintContext& c, const PrintMember* m, double x, double y, int width,
+               const QRectF& place)
 {
+    t.beginPart(m->row.id(), u"住所"_s, place);
     t.setFontSize(10 * scale);
     t.setCurrentX(x * scale);
     t.setCurrentY(y * scale);
@@ -32,6 +35,7 @@ void drawLabel(Target& t, double scale, const PrintContext& c, const PrintMember
         QString address = getpar(m, line);
         sepa2(t, chkch(address, ConvertMode::FullWidth), std::round(x * scale), std::round(50 * scale), width);
     }
+    t.beginPart(m->row.id(), u"名前"_s, place);
     t.setFontSize(12 * scale);
     const HorizontalNames names = horizontalNames(getpar(m, 4), getpar(m, 6), c.values.honorific);
     printAt(t, (x + 250) * scale, 200 * scale, names.addressee);
@@ -87,7 +91,9 @@ int print2(Target& target, double scale, const PrintContext& c, int row)
                 ++row;
             if (!c.job.member(row))
                 return row;
-            drawLabel(target, scale, c, c.job.member(row), twipsPerMm * (s[2] + 0.5 + i * (s[4] + s[6])), rowy, width);
+            const double left = twipsPerMm * (s[2] + i * (s[4] + s[6]));
+            const QRectF label(left * scale, rowy * scale, twipsPerMm * s[4] * scale, twipsPerMm * s[5] * scale);
+            drawLabel(target, scale, c, c.job.member(row), twipsPerMm * (s[2] + 0.5 + i * (s[4] + s[6])), rowy, width, label);
             ++row;
         }
     }

@@ -18,14 +18,15 @@ constexpr Title headingLine1[] = {{450, u"名前"}, {1850, u"（旧姓）"}, {26
 constexpr Title headingLine2[] = {{1450, u"郵便番号"}, {2475, u"住所"}, {8950, u"ＴＥＬ"}, {10200, u"ＦＡＸ"}};
 
 constexpr int pageBottom = 15200;
+constexpr int pageRight = 11550;  // where the rules end
 constexpr int addressGap = 100;  // twips between a postal code run long and the address
 
-// Cells of a line: each at its x; the last one ends the line.
-void printCells(Target& t, double scale, const std::vector<std::pair<int, QString>>& cells)
+// Cells of a line: each at its x; the last one ends the line (unless the line goes on).
+void printCells(Target& t, double scale, const std::vector<std::pair<int, QString>>& cells, bool endsLine = true)
 {
     for (size_t i = 0; i < cells.size(); ++i) {
         t.setCurrentX(cells[i].first * scale);
-        if (i + 1 < cells.size())
+        if (i + 1 < cells.size() || !endsLine)
             t.printText(cells[i].second);
         else
             t.printLine(cells[i].second);
@@ -44,7 +45,7 @@ void printTitles(Target& t, double scale, double y, const Title (&titles)[N])
 
 void rule(Target& t, double scale, double y, double thickness)
 {
-    t.rectangle(350 * scale, y, 11550 * scale, y + thickness * scale, qRgb(0, 0, 0), true);
+    t.rectangle(350 * scale, y, pageRight * scale, y + thickness * scale, qRgb(0, 0, 0), true);
 }
 
 // The heading; returns the height where the first entry starts.
@@ -62,6 +63,38 @@ QString cell(const Row& r, int column)
     return text(r[column]);
 }
 
+// For fit checks: the cell at x of a record's line is the column titled there
+// and must end before the line's next cell, or the page's edge.
+template <size_t N>
+void beginCell(Target& t, double scale, const Row& r, int x, const std::vector<int>& lineXs, const Title (&titles)[N])
+{
+    int right = pageRight;
+    for (int other : lineXs) {
+        if (other > x)
+            right = std::min(right, other);
+    }
+    QString what;
+    for (const Title& title : titles) {
+        if (title.x == x)
+            what = QString::fromUtf16(title.text);
+    }
+    t.beginPart(text(r[ListColumn::Id]).toLongLong(), what, QRectF(x * scale, 0, (right - x) * scale, 1e9));
+}
+
+// A record's line: each cell at its x, announced for fit checks; the last one ends the line.
+template <size_t N>
+void printRecordCells(Target& t, double scale, const Row& r, const std::vector<std::pair<int, QString>>& cells,
+                      const Title (&titles)[N])
+{
+    std::vector<int> xs;
+    for (const auto& c : cells)
+        xs.push_back(c.first);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        beginCell(t, scale, r, cells[i].first, xs, titles);
+        printCells(t, scale, {cells[i]}, i + 1 == cells.size());
+    }
+}
+
 } // namespace
 
 void print1(Target& t, const Row& r, double scale)
@@ -71,8 +104,10 @@ void print1(Target& t, const Row& r, double scale)
     if (r[GivenName])
         name += u'\u3000' + *r[GivenName];
     const QString former = isBlank(r[FormerName]) || r[FormerName]->isEmpty() ? QString() : u'(' + *r[FormerName] + u')';
-    printCells(t, scale, {{9700, cell(r, EntryYear)}, {450, name}, {1850, former}, {10400, cell(r, CircleName)},
-                          {2650, cell(r, Mobile)}, {4000, cell(r, MailAddress)}, {6850, cell(r, MobileMailAddress)}});
+    printRecordCells(t, scale, r,
+                     {{9700, cell(r, EntryYear)}, {450, name}, {1850, former}, {10400, cell(r, CircleName)},
+                      {2650, cell(r, Mobile)}, {4000, cell(r, MailAddress)}, {6850, cell(r, MobileMailAddress)}},
+                     headingLine1);
 }
 
 // The address starts at its column, or after the postal code as drawn when a wide face runs the code past it.
@@ -83,12 +118,15 @@ void print5(Target& t, const Row& r, double scale, bool postalMark)
     QString address = cell(r, Address1);
     if (r[Address2])
         address += u'\u3000' + *r[Address2];
+    const std::vector<int> xs{1450, 2475, 8950, 10200};
+    beginCell(t, scale, r, 1450, xs, headingLine2);
     t.setCurrentX(1450 * scale);
     t.printText(zip);
     const double afterZip = t.currentX() + (zip.trimmed().isEmpty() ? 0 : addressGap * scale);
+    beginCell(t, scale, r, 2475, xs, headingLine2);
     t.setCurrentX(std::max(2475 * scale, afterZip));
     t.printText(address);
-    printCells(t, scale, {{8950, cell(r, Tel)}, {10200, cell(r, Fax)}});
+    printRecordCells(t, scale, r, {{8950, cell(r, Tel)}, {10200, cell(r, Fax)}}, headingLine2);
 }
 
 void print9(Target& t, double scale, const PrintContext& c)

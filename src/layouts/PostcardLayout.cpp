@@ -24,6 +24,20 @@ ConvertMode modeOf(const PanelChoice& panel)
                                      : ConvertMode::TableOnly;
 }
 
+constexpr double cardWidth = 100 * 1440 / 25.4, cardHeight = 148 * 1440 / 25.4;
+constexpr double cardMargin = 3 * 1440 / 25.4;  // what a printer leaves unprinted at the card's edges
+
+// The card's printable area, times the scale.
+QRectF printable(double scale)
+{
+    return QRectF(QPointF(cardMargin, cardMargin) * scale, QPointF(cardWidth - cardMargin, cardHeight - cardMargin) * scale);
+}
+
+qint64 idOf(const PrintMember* m)
+{
+    return m ? m->row.id() : 0;
+}
+
 // The name column's size: 32 points up to 7 characters, else 225 / length, halves to even.
 int nameSize(qsizetype length)
 {
@@ -36,15 +50,22 @@ void vertical(Target& t, double scale, const PrintContext& c, const PrintMember*
     PrintValues& v = c.values;  // the sender's code and address keep the forms drawn, as the settings show them
     QString zip = getpar(m, 0);
     dispy(t, 14, 630, scale, zip, 0);
+    const VerticalNames names = verticalNames(getpar(m, 4), getpar(m, 6), v.honorific, mode);
+    // The address columns stay right of the name column and on the card.
+    const double nameRight = (2770 + nameSize(names.name.size()) * 20) * scale;
+    QRectF addressPlace = printable(scale);
+    addressPlace.setLeft(nameRight);
+    t.beginPart(idOf(m), u"住所"_s, addressPlace);
     int x = 5000;
     for (int line = 1; line <= 3; ++line) {
         QString address = getpar(m, line);
         x = disp(t, 12, x, 1400, scale, 30, chkch(address, mode), 20, 300);
     }
-    const VerticalNames names = verticalNames(getpar(m, 4), getpar(m, 6), v.honorific, mode);
+    t.beginPart(idOf(m), u"名前"_s, printable(scale));
     const int afterName = disp(t, nameSize(names.name.size()), 2770, 1500, scale, 150, names.name, 20, 300);
     if (!names.partner.isEmpty())
         disp(t, nameSize(names.partner.size()), afterName - 350, 1500, scale, 150, names.partner, 20, 300);
+    t.beginPart(idOf(m), u"差出人"_s, printable(scale));
     dispy(t, 11, c.panel.type == PrintType::NewYearCard ? 6930 : 7730, scale, v.senderzip, 7);
     x = disp(t, 9, 1300, 3200, scale, 10, chkch(v.senderaddr1, mode), 18, 200);
     x = disp(t, 9, x, 3200, scale, 10, chkch(v.senderaddr2, mode), 18, 200);
@@ -61,6 +82,7 @@ void horizontal(Target& t, double scale, const PrintContext& c, const PrintMembe
         t.printLine(text);
     };
     const QString zip = getpar(m, 0);
+    t.beginPart(idOf(m), u"住所"_s, printable(scale));
     line(1500, 2750 * scale, c.panel.postcardOption == 1 ? u"〒"_s + zip : zip);
     for (int l = 1; l <= 3; ++l) {
         QString address = getpar(m, l);
@@ -70,6 +92,7 @@ void horizontal(Target& t, double scale, const PrintContext& c, const PrintMembe
         }
     }
     const HorizontalNames names = horizontalNames(getpar(m, 4), getpar(m, 6), c.values.honorific);
+    t.beginPart(idOf(m), u"名前"_s, printable(scale));
     line(1750, t.currentY() + 200 * scale, names.addressee);
     if (!names.partner.isEmpty())
         line(1750, t.currentY() + 50 * scale, names.partner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 
@@ -33,4 +34,12 @@ public:
     // Printer only: a new page, and the end of the print job.
     virtual void newPage() = 0;
     virtual void endJob() = 0;
+
+    // For fit checks: the texts that follow belong to a member's print-out (the
+    // record's ID), are the text named (住所, 名前, ...) and must stay within the
+    // place (twips, as drawn). Targets that draw ignore it.
+    virtual void beginPart(qint64 recordId, const QString& what, const QRectF& place)
+    {
+        Q_UNUSED(recordId) Q_UNUSED(what) Q_UNUSED(place)
+    }
 };

@@ -1,5 +1,6 @@
 #include "print/PrintPanel.h"
 
+#include "layouts/FitCheck.h"
 #include "layouts/LabelLayout.h"
 #include "layouts/ListLayout.h"
 #include "layouts/PostcardLayout.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr double postcardPreviewScale = 0.9;
 constexpr double a4PreviewScale = 0.425;
 constexpr int canvasLeft = 200, canvasTop = 100;
+constexpr size_t shownFindings = 20;  // the rest are counted
 
 bool isPostcard(std::optional<PrintType> type)
 {
@@ -258,26 +260,50 @@ PrintContext PrintPanel::context() const
     return {*job, values, panel};
 }
 
+// The postal findings of the group, then the texts that would not fit when
+// printed as the panel now stands.
 void PrintPanel::checkAddresses()
 {
-    if (!postal.available()) {
-        guard.dialogs().message(this, u"郵便番号の辞書がないため、確認できません。"_s);
-        return;
-    }
+    QString report = postalReport();
+    const QString fit = fitReport();
+    if (!fit.isEmpty())
+        report += u"\n\n"_s + fit;
+    guard.dialogs().message(this, report);
+}
+
+QString PrintPanel::postalReport()
+{
+    if (!postal.available())
+        return u"郵便番号の辞書がないため、確認できません。"_s;
     const std::vector<PostalFinding> findings = checkPostalCodes(db, postal, main.chosenGroup());
-    if (findings.empty()) {
-        guard.dialogs().message(this, u"郵便番号と住所に問題は見つかりませんでした。"_s);
-        return;
-    }
-    constexpr size_t shown = 20;
+    if (findings.empty())
+        return u"郵便番号と住所に問題は見つかりませんでした。"_s;
     QStringList lines;
-    for (size_t i = 0; i < std::min(shown, findings.size()); ++i) {
+    for (size_t i = 0; i < std::min(shownFindings, findings.size()); ++i) {
         const PostalFinding& f = findings[i];
         lines << u"%1　〒%2　%3（%4）"_s.arg(f.name, f.code, f.address, verdictNote(f.verdict));
     }
-    if (findings.size() > shown)
-        lines << u"ほか %1 件"_s.arg(findings.size() - shown);
-    guard.dialogs().message(this, u"郵便番号を確かめてください（%1 件）。\n\n"_s.arg(findings.size()) + lines.join(u'\n'));
+    if (findings.size() > shownFindings)
+        lines << u"ほか %1 件"_s.arg(findings.size() - shownFindings);
+    return u"郵便番号を確かめてください（%1 件）。\n\n"_s.arg(findings.size()) + lines.join(u'\n');
+}
+
+QString PrintPanel::fitReport()
+{
+    if (!job || !printType())
+        return {};
+    const PrintOffset offset = printOffset(db);
+    const std::vector<FitFinding> findings = checkFit(context(), QPointF(offset.right, offset.down) * (1440 / 25.4));
+    if (findings.empty())
+        return {};
+    QStringList lines;
+    for (size_t i = 0; i < std::min(shownFindings, findings.size()); ++i) {
+        const FitFinding& f = findings[i];
+        lines << u"%1　%2が %3 mm はみ出します"_s.arg(f.name, f.what).arg(f.overMm, 0, 'f', 1);
+    }
+    if (findings.size() > shownFindings)
+        lines << u"ほか %1 件"_s.arg(findings.size() - shownFindings);
+    return u"印刷すると収まらない文字があります（%1 件）。\n\n"_s.arg(findings.size()) + lines.join(u'\n');
 }
 
 void PrintPanel::fillFonts(const QStringList& names)

@@ -45,7 +45,8 @@ public:
     void printOne();
     void printAll();
     // 住所確認: lists the group's records whose postal code is missing, unknown or
-    // disagrees with the address, before printing. Changes nothing.
+    // disagrees with the address, then the texts that would not fit when printed
+    // as the panel stands, before printing. Changes nothing.
     void checkAddresses();
     // Fills the font selector from TypeRoll's list, keeping the font chosen if it is listed.
     void fillFonts(const QStringList& names);
@@ -67,6 +68,8 @@ private:
     void choosePostcardOption();
     void pause();
     void step(int direction, const QString& word);
+    QString postalReport();
+    QString fitReport();
     void paintPreview(Target& target);
     PrintContext context() const;
     // The run draws; false when it was cancelled (nothing is then written).

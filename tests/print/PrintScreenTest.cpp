@@ -454,14 +454,18 @@ TEST_F(PrintScreenTest, TheAddressCheckListsTheGroupsDoubtfulCodesAndChangesNoth
     store.db().exec("UPDATE 名簿 SET 郵便番号 = '5300001', 住所１ = '大阪府大阪市北区梅田1' WHERE 姓 = 'あ'");
     store.db().exec("UPDATE 名簿 SET 郵便番号 = '5300001', 住所１ = '東京都千代田区' WHERE 姓 = 'い'");
     store.db().exec("UPDATE 名簿 SET 郵便番号 = '9999999', 住所１ = '大阪府' WHERE 姓 = 'う'");
+    // 住所２ of 70 characters without a digit: its third column runs off the card.
+    store.db().exec("UPDATE 名簿 SET 住所２ = ? WHERE 姓 = 'う'", {QString(70, u'塀')});
     start();
     qunsetenv("ROSTERA_POSTAL_DIR");
     QWidget* frame = open();
     const Rows before = db().query("SELECT * FROM 名簿 ORDER BY ID");
     click(frame, u"Command7"_s);
     ASSERT_FALSE(dialogs.shown.isEmpty());
-    EXPECT_TRUE(dialogs.shown.last().startsWith(u"郵便番号を確かめてください（2 件）。"_s)) << dialogs.shown.last().toStdString();
-    EXPECT_TRUE(dialogs.shown.last().contains(u"い\u3000　〒5300001　東京都千代田区（郵便番号と住所が一致しません）"_s));
+    const QString report = dialogs.shown.last();
+    EXPECT_TRUE(report.startsWith(u"郵便番号を確かめてください（2 件）。"_s)) << report.toStdString();
+    EXPECT_TRUE(report.contains(u"い\u3000　〒5300001　東京都千代田区（郵便番号と住所が一致しません）"_s));
+    EXPECT_TRUE(report.contains(u"\n\n印刷すると収まらない文字があります（1 件）。\n\nう\u3000　住所が "_s)) << report.toStdString();
     EXPECT_EQ(db().query("SELECT * FROM 名簿 ORDER BY ID"), before);
 }
 

@@ -1,0 +1,52 @@
+#include "app/RunChoice.h"
+
+#include "layouts/LabelLayout.h"
+#include "print/PrintFace.h"
+#include "store/Parameters.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList types{u"postcard"_s, u"newyear"_s, u"label"_s, u"list"_s};
+const QStringList options{u"vertical"_s, u"label-mark"_s, u"label-nomark"_s};
+
+} // namespace
+
+PanelChoice panelChoice(const QCommandLineParser& parser, const RunOptions& o, const QString& defaultType)
+{
+    const QString typeName = parser.isSet(o.type) ? parser.value(o.type) : defaultType;
+    const qsizetype typeIndex = types.indexOf(typeName);
+    const qsizetype optionIndex = options.indexOf(parser.value(o.option));
+    if (typeIndex < 0)
+        throw CommandFailure{2, u"--type は %1 のどれかです。"_s.arg(types.join(u", "_s))};
+    if (optionIndex < 0)
+        throw CommandFailure{2, u"--option は %1 のどれかです。"_s.arg(options.join(u", "_s))};
+    const auto type = PrintType(typeIndex);
+    const bool sheet = type == PrintType::Labels || type == PrintType::List;
+    if (sheet && optionIndex == 0 && parser.isSet(o.option))
+        throw CommandFailure{2, u"ラベルと一覧表の --option は label-mark か label-nomark です。"_s};
+    // Postcards take the option as their print option; labels and lists as their postal mark (〒 unless label-nomark).
+    return {type, sheet ? 0 : int(optionIndex), optionIndex == 2 ? 1 : 0, parser.value(o.font), QString()};
+}
+
+PrintValues runValues(Database& db)
+{
+    PrintValues values;
+    readPrintSettings(db, values);
+    setLabelDefaultsIfUnset(values);
+    loadLastLabelTemplate(db, values);
+    return values;
+}
+
+QString runFace(Database& db, const QString& requested)
+{
+    const QString wanted = requested.isEmpty() ? readParameter(db, u"Combo1"_s).value_or(QString()) : requested;
+    const QString face = printFace(wanted);
+    if (!requested.isEmpty() && face != requested)
+        QTextStream(stderr) << u"フォント「%1」がないため、「%2」で印刷します。"_s.arg(requested, face) << Qt::endl;
+    return face;
+}

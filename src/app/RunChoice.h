@@ -1,0 +1,34 @@
+#pragma once
+
+#include "layouts/PrintContext.h"
+#include "layouts/PrintValues.h"
+
+#include <QCommandLineOption>
+#include <QString>
+
+class Database;
+class QCommandLineParser;
+
+// A command-line refusal: the exit status and what to say.
+struct CommandFailure {
+    int status;
+    QString message;
+};
+
+// The options --type, --option and --font that print and check --fit share.
+struct RunOptions {
+    QCommandLineOption type{QStringLiteral("type"), QString(), QStringLiteral("TYPE")};
+    QCommandLineOption option{QStringLiteral("option"), QString(), QStringLiteral("OPTION"), QStringLiteral("vertical")};
+    QCommandLineOption font{QStringLiteral("font"), QString(), QStringLiteral("FAMILY")};
+};
+
+// The panel's choice the options name (the type defaulting to defaultType);
+// throws CommandFailure (status 2) for a name that is none of the choices.
+PanelChoice panelChoice(const QCommandLineParser& parser, const RunOptions& options, const QString& defaultType = {});
+
+// What a run reads of the roster without writing: the print settings, the label
+// template used last (or the default geometry), and the face: the one asked for
+// (or else the one last chosen in the print screen) when installed, else a
+// Japanese Mincho, with a note on stderr when the face asked for is missing.
+PrintValues runValues(Database& db);
+QString runFace(Database& db, const QString& requested);
