@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QPrinterInfo>
 #include <QTextStream>
 
 #include <unistd.h>
@@ -25,7 +26,8 @@ namespace {
 using Failure = CommandFailure;
 
 struct PrintRequest {
-    QString group, pdf;
+    QString group;
+    std::optional<QString> pdf, printer;  // neither: the default printer
     PanelChoice panel;
     int start = 1;
 };
@@ -36,13 +38,14 @@ PrintRequest parse(const QStringList& arguments)
     const RunOptions run;
     const QCommandLineOption group(u"group"_s, QString(), u"NAME"_s);
     const QCommandLineOption pdf(u"pdf"_s, QString(), u"FILE"_s);
+    const QCommandLineOption printer(u"printer"_s, QString(), u"NAME"_s);
     const QCommandLineOption start(u"start"_s, QString(), u"N"_s, u"1"_s);
-    parser.addOptions({group, run.type, run.option, run.font, pdf, start});
+    parser.addOptions({group, run.type, run.option, run.font, pdf, printer, start});
     if (!parser.parse(arguments))
         throw Failure{2, parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
         throw Failure{2, u"余分な引数があります: %1"_s.arg(parser.positionalArguments().join(u' '))};
-    for (const auto* required : {&group, &run.type, &pdf}) {
+    for (const auto* required : {&group, &run.type}) {
         if (!parser.isSet(*required))
             throw Failure{2, u"--%1 を指定してください。"_s.arg(required->names().first())};
     }
@@ -51,7 +54,10 @@ PrintRequest parse(const QStringList& arguments)
     const int startSlot = parser.value(start).toInt(&startOk);
     if (!startOk || startSlot < 1)
         throw Failure{2, u"--start は 1 以上の数です。"_s};
-    return {parser.value(group), parser.value(pdf), panel, startSlot};
+    if (parser.isSet(pdf) && parser.isSet(printer))
+        throw Failure{2, u"--pdf と --printer は一緒に使えません。"_s};
+    const auto given = [&](const QCommandLineOption& o) { return parser.isSet(o) ? std::optional(parser.value(o)) : std::nullopt; };
+    return {parser.value(group), given(pdf), given(printer), panel, startSlot};
 }
 
 // Progress on stderr when it is a terminal: "印刷中 120／10000", rewritten in place.
@@ -64,6 +70,20 @@ RunProgress progressOnTerminal(int steps)
             QTextStream(stderr) << u"\r印刷中 %1／%2"_s.arg(done).arg(steps) << Qt::flush;
         return true;
     };
+}
+
+// The PDF file, the queue named, or the default queue; the whole run is one printer job.
+std::unique_ptr<PrintOutput> outputFor(const PrintRequest& request, const QString& rosterPath, QPointF offsetMm)
+{
+    const QPageSize paper = paperFor(request.panel.type);
+    if (request.pdf)
+        return PrintOutput::toPdfFile(*request.pdf, rosterPath, paper, offsetMm);
+    const QPrinterInfo queue = request.printer ? QPrinterInfo::printerInfo(*request.printer) : QPrinterInfo::defaultPrinter();
+    if (queue.isNull()) {
+        throw Failure{1, request.printer ? u"プリンタ「%1」がありません。"_s.arg(*request.printer)
+                                         : u"プリンタがありません。--pdf FILE で PDF ファイルに書き出せます。"_s};
+    }
+    return PrintOutput::toPrinterAsOneJob(queue, paper, offsetMm);
 }
 
 void print(const PrintRequest& request)
@@ -83,7 +103,7 @@ void print(const PrintRequest& request)
     panel.fontName = runFace(db, request.panel.fontName);
     const PrintContext context{job, values, panel};
     const PrintOffset offset = printOffset(db);
-    const auto output = PrintOutput::toPdfFile(request.pdf, db.path(), paperFor(request.panel.type), QPointF(offset.right, offset.down));
+    const auto output = outputFor(request, db.path(), QPointF(offset.right, offset.down));
     const int steps = runSteps(context);
     printAllRecords(output->target(), context, progressOnTerminal(steps));
     output->finish();
@@ -98,8 +118,9 @@ QString usageText()
     return u"使い方:\n"
            u"  rostera                名簿の画面を開きます。\n"
            u"  rostera print --group NAME --type postcard|newyear|label|list [--option vertical|label-mark|label-nomark]\n"
-           u"                [--start N] [--font FAMILY] --pdf FILE\n"
-           u"      グループ NAME の全員の分を、印刷画面の全件印刷と同じ内容で PDF ファイル FILE に書き出します。\n"
+           u"                [--start N] [--font FAMILY] [--pdf FILE | --printer NAME]\n"
+           u"      グループ NAME の全員の分を、印刷画面の全件印刷と同じ内容で PDF ファイル FILE に書き出すか、プリンタ NAME\n"
+           u"      （どちらもなければ既定のプリンタ）に 1 つの印刷ジョブとして送ります。プリンタがなければ 1 で終わります。\n"
            u"      postcard 官製はがき、newyear 年賀状（1 枚 1 ページ、100×148 mm）、label ラベル（1 シート 1 ページ、A4）、\n"
            u"      list 一覧表（A4）。\n"
            u"      --option: はがきでは vertical 縦書き（一般、既定）、label-mark ラベル（〒あり）、label-nomark ラベル（〒なし）。\n"

@@ -43,7 +43,7 @@ std::unique_ptr<PrintOutput> PrintOutput::open(QWidget* parent, Dialogs& dialogs
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
     if (!system.isNull()) {
         auto printer = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
-        return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(printer), paper, offsetMm));
+        return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(printer), paper, offsetMm, false));
     }
     const QString path = dialogs.saveFileName(parent, u"PDFファイル(*.pdf)"_s);
     if (path.isEmpty())
@@ -59,8 +59,14 @@ std::unique_ptr<PrintOutput> PrintOutput::toPdfFile(const QString& path, const Q
     return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(file), paper, offsetMm));
 }
 
-PrintOutput::PrintOutput(std::unique_ptr<QPrinter> p, const QPageSize& paper, QPointF offsetMm)
-    : printer(std::move(p)), device(printer.get()), printTarget(*this), offsetTwips(offsetMm * twipsPerMm)
+std::unique_ptr<PrintOutput> PrintOutput::toPrinterAsOneJob(const QPrinterInfo& queue, const QPageSize& paper, QPointF offsetMm)
+{
+    auto printer = std::make_unique<QPrinter>(queue, QPrinter::HighResolution);
+    return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(printer), paper, offsetMm, true));
+}
+
+PrintOutput::PrintOutput(std::unique_ptr<QPrinter> p, const QPageSize& paper, QPointF offsetMm, bool oneJob)
+    : printer(std::move(p)), device(printer.get()), printTarget(*this), offsetTwips(offsetMm * twipsPerMm), jobPerEnd(!oneJob)
 {
     keepMemoryForTheRun();
     setPaper(*printer, paper);
@@ -126,7 +132,7 @@ void PrintOutput::endJob()
     if (!pageOpen)
         return;
     pageOpen = false;
-    if (printer)
+    if (jobPerEnd)
         endPainter();  // the job goes to the printer; the next drawing begins another
 }
 

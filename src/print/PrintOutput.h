@@ -13,6 +13,7 @@ class OutputFile;
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
+class QPrinterInfo;
 class QWidget;
 
 // The paper of a print type: 100 × 148 mm for postcards, A4 for labels and lists.
@@ -33,6 +34,8 @@ public:
     // The same to a PDF file, without asking.
     static std::unique_ptr<PrintOutput> toPdfFile(const QString& path, const QString& rosterPath, const QPageSize& paper,
                                                   QPointF offsetMm);
+    // The same to a printer queue as one print job of every page.
+    static std::unique_ptr<PrintOutput> toPrinterAsOneJob(const QPrinterInfo& queue, const QPageSize& paper, QPointF offsetMm);
     ~PrintOutput() override;
 
     Target& target() { return printTarget; }
@@ -46,7 +49,7 @@ public:
     QString pdfPath() const;
 
 private:
-    PrintOutput(std::unique_ptr<QPrinter> printer, const QPageSize& paper, QPointF offsetMm);
+    PrintOutput(std::unique_ptr<QPrinter> printer, const QPageSize& paper, QPointF offsetMm, bool oneJob);
     PrintOutput(std::unique_ptr<OutputFile> file, const QPageSize& paper, QPointF offsetMm);
     void begin();
     void endPainter();
@@ -58,6 +61,7 @@ private:
     QPainter painterOnDevice;
     PainterTarget printTarget;
     QPointF offsetTwips;
+    bool jobPerEnd = false;  // a printer job ends at each endJob (else the run is one job)
     bool pageOpen = false;  // something is drawn on the current page
     bool drewAnything = false;
 };

@@ -59,6 +59,7 @@ TEST(PrintCommand, RefusesBadArgumentsAndUnknownGroupsWithAReason)
 {
     TestDatabase t;
     t.addGroup(u"会員"_s);
+    t.addMember(u"会員"_s, t.addRecord({{"姓", u"山田"_s}}));
     QTemporaryDir dir;
     const struct {
         QStringList arguments;
@@ -66,10 +67,15 @@ TEST(PrintCommand, RefusesBadArgumentsAndUnknownGroupsWithAReason)
     } cases[] = {
         {{u"--group"_s, u"無い"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, u"グループ「無い」はありません。"_s},
         {{u"--group"_s, u"会員"_s, u"--type"_s, u"letter"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, u"--type"_s},
-        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s}, u"--pdf"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s), u"--printer"_s, u"q"_s},
+         u"一緒に使えません"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s}, u"プリンタがありません。"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--printer"_s, u"無い"_s}, u"プリンタ「無い」がありません。"_s},
     };
+    QProcessEnvironment noPrintingSystem;
+    noPrintingSystem.insert(u"CUPS_SERVER"_s, dir.filePath(u"no-cups.sock"_s));
     for (const auto& c : cases) {
-        const CommandRun run = rostera(t, c.arguments);
+        const CommandRun run = runRostera(t.path(), TestDatabase::key, QStringList{u"print"_s} + c.arguments, noPrintingSystem);
         EXPECT_NE(run.status, 0) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.errors.contains(c.reason)) << run.errors.toStdString();
     }
