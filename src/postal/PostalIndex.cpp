@@ -32,29 +32,88 @@ QString fromEucJis2004(const QByteArray& bytes)
     return QString::fromUtf8(out);
 }
 
-const QString prefectureEnd = u"都道府県"_s;
+// The 47 prefectures: an address names one only by its whole name (甲府市,
+// 府中町 and 山県郡 name none).
+const QStringList prefectures{
+    u"北海道"_s, u"青森県"_s, u"岩手県"_s, u"宮城県"_s, u"秋田県"_s, u"山形県"_s, u"福島県"_s, u"茨城県"_s, u"栃木県"_s,
+    u"群馬県"_s, u"埼玉県"_s, u"千葉県"_s, u"東京都"_s, u"神奈川県"_s, u"新潟県"_s, u"富山県"_s, u"石川県"_s, u"福井県"_s,
+    u"山梨県"_s, u"長野県"_s, u"岐阜県"_s, u"静岡県"_s, u"愛知県"_s, u"三重県"_s, u"滋賀県"_s, u"京都府"_s, u"大阪府"_s,
+    u"兵庫県"_s, u"奈良県"_s, u"和歌山県"_s, u"鳥取県"_s, u"島根県"_s, u"岡山県"_s, u"広島県"_s, u"山口県"_s, u"徳島県"_s,
+    u"香川県"_s, u"愛媛県"_s, u"高知県"_s, u"福岡県"_s, u"佐賀県"_s, u"長崎県"_s, u"熊本県"_s, u"大分県"_s, u"宮崎県"_s,
+    u"鹿児島県"_s, u"沖縄県"_s};
 
-// The prefecture an address starts with ("東京都", "北海道", "大阪府", "神奈川県"), or empty.
-qsizetype prefectureLength(const QString& folded)
+// The prefecture a folded address starts with, or empty.
+QString prefectureOf(const QString& folded)
 {
-    if (folded.startsWith(u"北海道"_s))
-        return 3;
-    for (qsizetype i = 1; i < std::min<qsizetype>(4, folded.size()); ++i) {
-        if (prefectureEnd.contains(folded[i]) && (folded[i] != u'都' || i == 2))
-            return i + 1;
+    for (const QString& prefecture : prefectures) {
+        if (folded.startsWith(prefecture))
+            return prefecture;
     }
-    return 0;
+    return {};
 }
 
-// A candidate's prefecture, city and town, without the block and house numbers
-// of a business address, and without the prefecture when the address has none.
-QString areaOf(QString folded, bool withPrefecture)
+// Kyoto's way of writing where a house stands: the streets and the directions
+// from a crossing (烏丸通四条下ル, 東大路松原上る) between the ward and the town,
+// left out up to the last direction.
+QString withoutStreetDirections(const QString& area)
 {
-    static const QRegularExpression houseNumbers(u"\\d+(丁目|番地|番|号|-).*$"_s);
-    folded.remove(houseNumbers);
-    if (!withPrefecture)
-        folded.remove(0, prefectureLength(folded));
-    return folded;
+    static const QRegularExpression street(u"(?<=区)[^区]*(上ル|下ル|上る|下る|東入ル|西入ル|東入る|西入る|東入|西入)"_s);
+    QString plain = area;
+    plain.remove(street);
+    return plain;
+}
+
+// A business's block numbers at the end of its address (5-1, 2丁目1番1号); a
+// town whose name begins with a numeral (10番丁) keeps it.
+QString withoutBlockNumbers(const QString& folded)
+{
+    static const QRegularExpression blocks(u"\\d+(?:丁目|番地|番|号|-)(?:\\d+(?:丁目|番地|番|号|-)?)*$"_s);
+    QString area = folded;
+    area.remove(blocks);
+    return area;
+}
+
+// The municipality an area (without its prefecture) starts with: a district's
+// town or village (寿都郡黒松内町), a city (千葉市), a ward of Tokyo (千代田区), or
+// a town or village of its own (大島町); empty when it names none.
+QString municipalityOf(const QString& area)
+{
+    const qsizetype district = area.indexOf(u'郡');
+    if (district > 0) {
+        for (qsizetype i = district + 1; i < area.size(); ++i) {
+            if (area[i] == u'町' || area[i] == u'村')
+                return area.left(i + 1);
+        }
+    }
+    for (const QChar end : {u'市', u'区', u'町', u'村'}) {
+        if (const qsizetype at = area.indexOf(end, 1); at > 0)
+            return area.left(at + 1);
+    }
+    return {};
+}
+
+PostalCandidate candidateOf(const QString& address, const QString& office)
+{
+    const auto folded = [&](bool numerals) {
+        const QString f = foldAddress(address, numerals);
+        return office.isEmpty() ? f : withoutBlockNumbers(f);
+    };
+    const QString area = folded(true), literal = folded(false);
+    const QString prefecture = prefectureOf(area);
+    return {address, office, prefecture, withoutStreetDirections(area.mid(prefecture.size())),
+            withoutStreetDirections(literal.mid(prefecture.size()))};
+}
+
+// Dashes of every kind, and a long-vowel mark between digits, as "-".
+QString foldedDashes(QString text)
+{
+    static const QString dashes = u"\u2010\u2011\u2012\u2013\u2014\u2015\u2212\uFF0D\uFE63\u2043"_s;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool betweenDigits = i > 0 && i + 1 < text.size() && text[i - 1].isDigit() && text[i + 1].isDigit();
+        if (dashes.contains(text[i]) || ((text[i] == u'ー' || text[i] == u'ｰ') && betweenDigits))
+            text[i] = u'-';
+    }
+    return text;
 }
 
 int kanjiDigit(QChar c)
@@ -63,7 +122,15 @@ int kanjiDigit(QChar c)
     return int(digits.indexOf(c));
 }
 
-// Runs of kanji numerals (with 十, 百, 千) as Arabic digits.
+// What follows a number in an address (三丁目, 十番丁, 二十九条, 一の, 5-1); a
+// numeral before anything else is part of a name (千葉, 三重, 八王子).
+bool endsNumber(const QString& text, qsizetype at)
+{
+    static const QString markers = u"丁番号条線地の-"_s;
+    return at >= text.size() || markers.contains(text[at]) || text[at].isDigit();
+}
+
+// Runs of kanji numerals (with 十, 百, 千) that stand for numbers, as Arabic digits.
 QString arabicNumerals(const QString& text)
 {
     QString out;
@@ -90,7 +157,7 @@ QString arabicNumerals(const QString& text)
                 break;
             }
         }
-        out += QString::number(total + current);
+        out += endsNumber(text, j) ? QString::number(total + current) : text.mid(i, j - i);
         i = j;
     }
     return out;
@@ -117,15 +184,17 @@ bool isMalformedCode(const QString& typed)
     return !typed.trimmed().isEmpty() && !normaliseCode(typed);
 }
 
-QString foldAddress(const QString& address)
+QString foldAddress(const QString& address, bool numerals)
 {
+    static const QRegularExpression space(u"\\s"_s);
     QString folded = address.normalized(QString::NormalizationForm_KC);
-    folded.remove(QRegularExpression(u"\\s"_s));
+    folded.remove(space);
     folded.remove(u"大字"_s);
     folded.remove(u'字');
     for (const QChar small : {u'ヶ', u'ヵ', u'が', u'ケ'})
         folded.replace(small, u'ケ');
-    return arabicNumerals(folded);
+    folded = foldedDashes(folded);
+    return numerals ? foldedDashes(arabicNumerals(folded)) : folded;
 }
 
 QString verdictNote(PostalVerdict verdict)
@@ -176,12 +245,35 @@ void PostalIndex::load()
             for (QStringView candidate : line.mid(8).split(u'/', Qt::SkipEmptyParts)) {
                 const qsizetype at = candidate.indexOf(u" @ ");
                 if (at >= 0)
-                    entries.push_back({candidate.mid(at + 3).toString(), candidate.left(at).toString()});
+                    entries.push_back(candidateOf(candidate.mid(at + 3).toString(), candidate.left(at).toString()));
                 else if (!candidate.trimmed().isEmpty())
-                    entries.push_back({candidate.toString(), QString()});
+                    entries.push_back(candidateOf(candidate.toString(), QString()));
+                learnMunicipality(entries.back().literal);
             }
         }
     }
+}
+
+// Its name, and for a district's town or village also the name without the district.
+void PostalIndex::learnMunicipality(const QString& area)
+{
+    const QString name = municipalityOf(area);
+    if (name.isEmpty())
+        return;
+    municipalities.insert(name);
+    if (const qsizetype district = name.indexOf(u'郡'); district > 0 && district + 1 < name.size())
+        municipalities.insert(name.mid(district + 1));
+}
+
+// An address without its prefecture names a municipality the dictionaries know
+// at its start; a building or a town alone names none.
+bool PostalIndex::namesMunicipality(const QString& literal) const
+{
+    for (qsizetype length = 2; length <= std::min<qsizetype>(literal.size(), 10); ++length) {
+        if (municipalities.contains(literal.left(length)))
+            return true;
+    }
+    return false;
 }
 
 bool PostalIndex::available()
@@ -215,14 +307,24 @@ PostalVerdict PostalIndex::judge(const QString& typedCode, const QString& addres
     const auto& candidates = lookup(*code);
     if (candidates.empty())
         return PostalVerdict::UnknownCode;
-    const QString a = foldAddress(address);
-    if (a.isEmpty())
+    // Compared twice: with numerals read as numbers (一丁目 as 1丁目), and as written
+    // (a town name such as 十三 followed by 一丁目).
+    // A street with its direction is compared left out and as written (the town before it).
+    const QString folded = foldAddress(address, true), literalFolded = foldAddress(address, false);
+    const QString prefecture = prefectureOf(folded);
+    const QString rest = folded.mid(prefecture.size()), literal = literalFolded.mid(prefecture.size());
+    if (rest.isEmpty() || (prefecture.isEmpty() && !namesMunicipality(literal)))
         return PostalVerdict::CannotSay;
-    const bool withPrefecture = prefectureLength(a) > 0;
+    const QString forms[] = {rest, withoutStreetDirections(rest)};
+    const QString literalForms[] = {literal, withoutStreetDirections(literal)};
+    const auto prefixes = [](const QString& a, const QString& b) { return a.startsWith(b) || b.startsWith(a); };
     for (const PostalCandidate& candidate : candidates) {
-        const QString area = areaOf(foldAddress(candidate.address), withPrefecture);
-        if (a.startsWith(area) || area.startsWith(a))
-            return PostalVerdict::Agrees;
+        if (!prefecture.isEmpty() && prefecture != candidate.prefecture)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            if (prefixes(forms[i], candidate.area) || prefixes(literalForms[i], candidate.literal))
+                return PostalVerdict::Agrees;
+        }
     }
     return PostalVerdict::Disagrees;
 }

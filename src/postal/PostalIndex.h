@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -15,8 +16,12 @@ std::optional<QString> normaliseCode(const QString& typed);
 bool isMalformedCode(const QString& typed);
 
 struct PostalCandidate {
-    QString address;  // prefecture, city and town
+    QString address;  // prefecture, city and town (a business's: with its block numbers)
     QString office;   // the business's name, for a business code
+    // For judging, folded once as the index loads: the prefecture, and the rest
+    // without a business's block numbers and without Kyoto's street directions,
+    // with numerals read as numbers (area) and as written (literal).
+    QString prefecture, area, literal;
 };
 
 enum class PostalVerdict { Agrees, Disagrees, UnknownCode, Malformed, Missing, CannotSay };
@@ -40,16 +45,20 @@ public:
 
 private:
     void load();
+    void learnMunicipality(const QString& area);
+    bool namesMunicipality(const QString& literal) const;
 
     QString folder;
     bool loaded = false;
     QString stamp;
     std::unordered_map<int, std::vector<PostalCandidate>> codes;
+    QSet<QString> municipalities;  // as the areas begin (千葉市, 寿都郡黒松内町 and 黒松内町, 大島町)
 };
 
 // The address folded for comparison: width, whitespace, 大字/字, ヶ/ケ/が,
-// kanji numerals as Arabic digits.
-QString foldAddress(const QString& address);
+// every dash (and a long-vowel mark between digits) as "-", and, with numerals,
+// kanji numerals that stand for numbers as Arabic digits.
+QString foldAddress(const QString& address, bool numerals = true);
 
 // A short Japanese note for a verdict that needs the user's eye; empty otherwise.
 QString verdictNote(PostalVerdict verdict);

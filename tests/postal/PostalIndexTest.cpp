@@ -52,6 +52,27 @@ TEST_F(PostalIndexTest, AddressesAreJudgedTolerantly)
         {u"53-0001"_s, u"大阪府大阪市北区梅田"_s, PostalVerdict::Malformed},
         {QString(), u"大阪府大阪市北区梅田"_s, PostalVerdict::Missing},
         {u"5300001"_s, QString(), PostalVerdict::CannotSay},
+        // Block numbers with any dash; the business's own minus sign.
+        {u"1628801"_s, u"東京都新宿区市谷本村町5-1"_s, PostalVerdict::Agrees},
+        {u"1628801"_s, u"東京都新宿区市谷本村町５－１"_s, PostalVerdict::Agrees},
+        {u"1628801"_s, u"東京都新宿区市谷本村町5\u2010\u0031"_s, PostalVerdict::Agrees},
+        {u"1628801"_s, u"新宿区市谷本村町５ー１"_s, PostalVerdict::Agrees},
+        // Without the prefecture, and cities whose names hold 都, 道, 府 or 県.
+        {u"2600001"_s, u"千葉市中央区都町1-1"_s, PostalVerdict::Agrees},
+        {u"4000031"_s, u"甲府市丸の内1-1"_s, PostalVerdict::Agrees},
+        {u"4000031"_s, u"山梨県甲府市丸の内一丁目"_s, PostalVerdict::Agrees},
+        {u"4000031"_s, u"静岡県甲府市丸の内1"_s, PostalVerdict::Disagrees},
+        // Kyoto: the street and its direction before the town, or the town alone after the ward.
+        {u"6008411"_s, u"京都市下京区烏丸通四条下ル水銀屋町620"_s, PostalVerdict::Agrees},
+        {u"6008411"_s, u"京都府京都市下京区室町通四条下る水銀屋町"_s, PostalVerdict::Agrees},
+        {u"6008411"_s, u"京都市下京区水銀屋町620"_s, PostalVerdict::Agrees},
+        {u"6008411"_s, u"京都市中京区烏丸通四条上ル笋町"_s, PostalVerdict::Disagrees},
+        // A town whose name begins with a numeral is a name.
+        {u"9800805"_s, u"宮城県仙台市青葉区十番丁3-1"_s, PostalVerdict::Agrees},
+        {u"9800805"_s, u"仙台市青葉区三番町1-1"_s, PostalVerdict::Disagrees},
+        // A building or a town alone names no municipality.
+        {u"5300001"_s, u"グランドメゾン円山公園前101号室"_s, PostalVerdict::CannotSay},
+        {u"5300001"_s, u"梅田3-1-3"_s, PostalVerdict::CannotSay},
     };
     for (const auto& c : cases)
         EXPECT_EQ(index.judge(c.code, c.address), c.verdict) << c.code.toStdString() << " " << c.address.toStdString();
