@@ -1,6 +1,7 @@
 #include "postal/PostalIndex.h"
 
 #include <QFile>
+#include <QMultiHash>
 #include <QRegularExpression>
 
 #include <iconv.h>
@@ -45,9 +46,17 @@ const QStringList prefectures{
 // The prefecture a folded address starts with, or empty.
 QString prefectureOf(const QString& folded)
 {
-    for (const QString& prefecture : prefectures) {
-        if (folded.startsWith(prefecture))
-            return prefecture;
+    static const QMultiHash<QChar, QString> byFirst = [] {
+        QMultiHash<QChar, QString> h;
+        for (const QString& prefecture : prefectures)
+            h.insert(prefecture.front(), prefecture);
+        return h;
+    }();
+    if (folded.isEmpty())
+        return {};
+    for (auto it = byFirst.constFind(folded.front()); it != byFirst.cend() && it.key() == folded.front(); ++it) {
+        if (folded.startsWith(*it))
+            return *it;
     }
     return {};
 }
@@ -57,6 +66,8 @@ QString prefectureOf(const QString& folded)
 // left out up to the last direction.
 QString withoutStreetDirections(const QString& area)
 {
+    if (!area.contains(u'ル') && !area.contains(u'る') && !area.contains(u'入'))
+        return area;
     static const QRegularExpression street(u"(?<=区)[^区]*(上ル|下ル|上る|下る|東入ル|西入ル|東入る|西入る|東入|西入)"_s);
     QString plain = area;
     plain.remove(street);
@@ -92,34 +103,41 @@ QString municipalityOf(const QString& area)
     return {};
 }
 
-PostalCandidate candidateOf(const QString& address, const QString& office)
+bool isDash(char16_t c)
 {
-    const auto folded = [&](bool numerals) {
-        const QString f = foldAddress(address, numerals);
-        return office.isEmpty() ? f : withoutBlockNumbers(f);
-    };
-    const QString area = folded(true), literal = folded(false);
-    const QString prefecture = prefectureOf(area);
-    return {address, office, prefecture, withoutStreetDirections(area.mid(prefecture.size())),
-            withoutStreetDirections(literal.mid(prefecture.size()))};
+    return (c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == 0xFF0D || c == 0xFE63 || c == 0x2043;
 }
 
 // Dashes of every kind, and a long-vowel mark between digits, as "-".
 QString foldedDashes(QString text)
 {
-    static const QString dashes = u"\u2010\u2011\u2012\u2013\u2014\u2015\u2212\uFF0D\uFE63\u2043"_s;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool betweenDigits = i > 0 && i + 1 < text.size() && text[i - 1].isDigit() && text[i + 1].isDigit();
-        if (dashes.contains(text[i]) || ((text[i] == u'ー' || text[i] == u'ｰ') && betweenDigits))
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (isDash(c)) {
             text[i] = u'-';
+        } else if ((c == u'ー' || c == u'ｰ') && i > 0 && i + 1 < n && text.at(i - 1).isDigit() && text.at(i + 1).isDigit()) {
+            text[i] = u'-';
+        }
     }
     return text;
 }
 
 int kanjiDigit(QChar c)
 {
-    static const QString digits = u"〇一二三四五六七八九"_s;
-    return int(digits.indexOf(c));
+    switch (c.unicode()) {
+    case u'〇': return 0;
+    case u'一': return 1;
+    case u'二': return 2;
+    case u'三': return 3;
+    case u'四': return 4;
+    case u'五': return 5;
+    case u'六': return 6;
+    case u'七': return 7;
+    case u'八': return 8;
+    case u'九': return 9;
+    default: return -1;
+    }
 }
 
 // What follows a number in an address (三丁目, 十番丁, 二十九条, 一の, 5-1); a
@@ -163,6 +181,43 @@ QString arabicNumerals(const QString& text)
     return out;
 }
 
+// The fold without reading numerals: width, whitespace, 大字/字, ヶ/ケ/が, dashes.
+QString foldedLiterally(const QString& address)
+{
+    // Full-width letters and figures, half-width katakana and other compatibility
+    // forms need NFKC; kanji and kana alone (most of the dictionary) do not.
+    const bool compatible = std::any_of(address.begin(), address.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x2000 && u < 0x3000) || (u >= 0x3200 && u < 0x3400) || u >= 0xF900;
+    });
+    QString folded = compatible ? address.normalized(QString::NormalizationForm_KC) : address;
+    folded.removeIf([](QChar c) { return c.isSpace(); });
+    folded.remove(u"大字"_s);
+    folded.remove(u'字');
+    for (const QChar small : {u'ヶ', u'ヵ', u'が'})
+        folded.replace(small, u'ケ');
+    return foldedDashes(folded);
+}
+
+// A literal fold with its numerals read as numbers.
+QString withNumbers(const QString& literal)
+{
+    return foldedDashes(arabicNumerals(literal));
+}
+
+PostalCandidate candidateOf(const QString& address, const QString& office)
+{
+    QString literal = foldedLiterally(address);
+    QString area = withNumbers(literal);
+    if (!office.isEmpty()) {
+        literal = withoutBlockNumbers(literal);
+        area = withoutBlockNumbers(area);
+    }
+    const QString prefecture = prefectureOf(area);
+    return {address, office, prefecture, withoutStreetDirections(area.mid(prefecture.size())),
+            withoutStreetDirections(literal.mid(prefecture.size()))};
+}
+
 } // namespace
 
 std::optional<QString> normaliseCode(const QString& typed)
@@ -186,15 +241,8 @@ bool isMalformedCode(const QString& typed)
 
 QString foldAddress(const QString& address, bool numerals)
 {
-    static const QRegularExpression space(u"\\s"_s);
-    QString folded = address.normalized(QString::NormalizationForm_KC);
-    folded.remove(space);
-    folded.remove(u"大字"_s);
-    folded.remove(u'字');
-    for (const QChar small : {u'ヶ', u'ヵ', u'が', u'ケ'})
-        folded.replace(small, u'ケ');
-    folded = foldedDashes(folded);
-    return numerals ? foldedDashes(arabicNumerals(folded)) : folded;
+    const QString literal = foldedLiterally(address);
+    return numerals ? withNumbers(literal) : literal;
 }
 
 QString verdictNote(PostalVerdict verdict)
@@ -310,7 +358,7 @@ PostalVerdict PostalIndex::judge(const QString& typedCode, const QString& addres
     // Compared twice: with numerals read as numbers (一丁目 as 1丁目), and as written
     // (a town name such as 十三 followed by 一丁目).
     // A street with its direction is compared left out and as written (the town before it).
-    const QString folded = foldAddress(address, true), literalFolded = foldAddress(address, false);
+    const QString literalFolded = foldedLiterally(address), folded = withNumbers(literalFolded);
     const QString prefecture = prefectureOf(folded);
     const QString rest = folded.mid(prefecture.size()), literal = literalFolded.mid(prefecture.size());
     if (rest.isEmpty() || (prefecture.isEmpty() && !namesMunicipality(literal)))
