@@ -108,9 +108,10 @@ int runCheckCommand(const QStringList& arguments)
 
 QString versionText()
 {
-    PostalIndex postal;
-    const QString dictionaries = postal.available()
-        ? u"%1（%2）"_s.arg(postal.date(), PostalIndex::defaultFolder())
+    const PostalIndex postal;
+    const QString date = postal.date();
+    const QString dictionaries = !date.isEmpty()
+        ? u"%1（%2）"_s.arg(date, PostalIndex::defaultFolder())
         : u"なし（%1 にありません）"_s.arg(PostalIndex::defaultFolder());
     return u"Rostera %1\nQt %2、SQLCipher %3（SQLite %4）\n郵便番号辞書: %5\n"_s.arg(
         QStringLiteral(ROSTERA_VERSION), QString::fromLatin1(qVersion()), Database::cipherVersion(),

@@ -15,7 +15,7 @@ struct PostalFinding {
 };
 
 // The records of a group (全て: every record) whose postal code is missing,
-// malformed, unknown or disagrees with 住所１, in the list's order. Reads only.
+// malformed, unknown or disagrees with 住所１, in the order of their IDs. Reads only.
 std::vector<PostalFinding> checkPostalCodes(Database& db, PostalIndex& postal, const QString& group);
 
 // Whether a verdict is a finding.

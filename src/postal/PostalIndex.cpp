@@ -278,11 +278,8 @@ void PostalIndex::load()
             continue;
         const QString text = fromEucJis2004(file.readAll());
         for (QStringView line : QStringView(text).split(u'\n')) {
-            if (line.startsWith(u";;")) {
-                if (const qsizetype at = line.indexOf(u"Time-stamp: <"); at >= 0 && stamp.isEmpty())
-                    stamp = line.mid(at + 13).chopped(1).toString();
+            if (line.startsWith(u";;"))
                 continue;
-            }
             if (line.size() < 10 || line[7] != u' ')
                 continue;
             bool ok = false;
@@ -337,10 +334,20 @@ const std::vector<PostalCandidate>& PostalIndex::lookup(const QString& code)
     return found == codes.end() || code.size() != 7 ? none : found->second;
 }
 
-QString PostalIndex::date()
+// From the files' headers alone: the index is not built for it.
+QString PostalIndex::date() const
 {
-    load();
-    return stamp;
+    for (const char16_t* name : {u"SKK-JISYO.zipcode", u"SKK-JISYO.office.zipcode"}) {
+        QFile file(folder + u'/' + QString::fromUtf16(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (int line = 0; line < 20 && !file.atEnd(); ++line) {
+            const QByteArray header = file.readLine();
+            if (const qsizetype at = header.indexOf("Time-stamp: <"); at >= 0)
+                return QString::fromLatin1(header.mid(at + 13, header.indexOf('>', at) - at - 13));
+        }
+    }
+    return {};
 }
 
 PostalVerdict PostalIndex::judge(const QString& typedCode, const QString& address)

@@ -41,7 +41,8 @@ public:
     // How an address stands to a typed code; without the dictionaries, CannotSay.
     PostalVerdict judge(const QString& typedCode, const QString& address);
     // The dictionaries' date, as their time stamp gives it; empty without them.
-    QString date();
+    // Reads only the files' headers.
+    QString date() const;
 
 private:
     void load();
@@ -50,7 +51,6 @@ private:
 
     QString folder;
     bool loaded = false;
-    QString stamp;
     std::unordered_map<int, std::vector<PostalCandidate>> codes;
     QSet<QString> municipalities;  // as the areas begin (千葉市, 寿都郡黒松内町 and 黒松内町, 大島町)
 };
