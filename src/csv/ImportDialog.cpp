@@ -195,7 +195,7 @@ void ImportDialog::offerPostalFindings(const std::vector<int>& skippedLines, QSt
         guard.dialogs().message(this, done);
         return;
     }
-    done += u"\n郵便番号が見つからないものが %1 件、住所と一致しないものが %2 件あります。"
+    done += u"\n郵便番号が見つからないものが %1 件、住所と一致しないものが %2 件あります。\n"
             u"その一覧をＣＳＶファイルに保存しますか？"_s.arg(unknown).arg(disagreeing);
     if (guard.dialogs().message(this, done, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;

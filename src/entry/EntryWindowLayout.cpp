@@ -113,7 +113,9 @@ void EntryWindow::buildStateLabels()
         mailIdLabels[i] = makeHiddenLabel(this, arrayName(u"Label5"_s, i));
     lastMailButton = makeHiddenLabel(this, u"Label6"_s);
     groupPerson = makeHiddenLabel(this, u"Label8"_s);
-    postalNote = makeLabel(this, {u"Label9"_s, QString(), {2460, 4470, 1695, 255}, 9, true});
+    // Two lines in the free space beside the code box, between the frame's edge and 住所１.
+    postalNote = makeLabel(this, {u"Label9"_s, QString(), {2460, 4290, 1695, 480}, 9, true});
+    postalNote->setWordWrap(true);
     setTextColour(postalNote, Qt::red);
 }
 

@@ -321,4 +321,20 @@ TEST_F(EntryWindowTest, ALeftPostalCodeFillsAnEmptyAddressAndNotesWhatDisagrees)
     EXPECT_EQ(label(w, u"Label9"_s), u"この郵便番号は見つかりません"_s);
 }
 
+TEST_F(EntryWindowTest, EveryPostalNoteShowsWholeInItsLabel)
+{
+    start();
+    EntryWindow* w = openSearch();
+    auto* note = w->findChild<QLabel*>(u"Label9"_s);
+    const QFontMetrics metrics(note->font());
+    for (PostalVerdict verdict : {PostalVerdict::Disagrees, PostalVerdict::UnknownCode, PostalVerdict::Malformed}) {
+        const QRect needed = metrics.boundingRect(note->contentsRect(), Qt::TextWordWrap, verdictNote(verdict));
+        EXPECT_LE(needed.width(), note->contentsRect().width()) << verdictNote(verdict).toStdString();
+        EXPECT_LE(needed.height(), note->contentsRect().height()) << verdictNote(verdict).toStdString();
+    }
+    EXPECT_LE(note->geometry().bottom(), box(w, 19)->geometry().top()) << "clear of 住所１";
+    EXPECT_LE(note->geometry().right(), w->findChild<QLabel*>(u"Label1(21)"_s)->geometry().left() + 1)
+        << "clear of the ＴＥＬ caption";
+}
+
 } // namespace
