@@ -27,6 +27,6 @@ private:
     std::unique_ptr<Database> db;
     Dialogs& dialogs;
     PrintValues print;
-    PostalIndex postal;  // read when first asked
+    PostalIndex postal;  // built in the background from the start
     std::unique_ptr<MainWindow> main;  // a window open over it goes with it
 };

@@ -91,7 +91,19 @@ void EntryWindow::setState(const EntryState& s)
     showPostalNote();
 }
 
+// Asked before the postal index is built, the lookup runs once it is: the window never waits.
 void EntryWindow::lookUpAddress()
+{
+    if (!postalPending) {
+        postalPending = true;
+        postal.whenReady(this, [this] {
+            postalPending = false;
+            fillAddressFromCode();
+        });
+    }
+}
+
+void EntryWindow::fillAddressFromCode()
 {
     const QString address = boxes[addressBox]->text();
     const auto code = normaliseCode(boxes[zipBox]->text());
@@ -103,10 +115,15 @@ void EntryWindow::lookUpAddress()
         if (chosen >= 0 && chosen < choices.size())
             showText(boxes[addressBox], choices[chosen]);
     }
-    showPostalNote();
+    writePostalNote();
 }
 
 void EntryWindow::showPostalNote()
+{
+    postal.whenReady(this, [this] { writePostalNote(); });
+}
+
+void EntryWindow::writePostalNote()
 {
     const PostalVerdict verdict = postal.judge(boxes[zipBox]->text(), boxes[addressBox]->text());
     postalNote->setText(verdict == PostalVerdict::Missing ? QString() : verdictNote(verdict));

@@ -55,13 +55,16 @@ public:
     // its address (a choice when the code has several).
     void lookUpAddress();
     // The red note beside 郵便番号 (Label9) when the code is malformed or
-    // unknown, or disagrees with 住所１. It never blocks 登録.
+    // unknown, or disagrees with 住所１, once the postal index is built. It
+    // never blocks 登録.
     void showPostalNote();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fillAddressFromCode();
+    void writePostalNote();
     void buildControls();
     void buildBoxes();
     void buildStateLabels();
@@ -99,5 +102,6 @@ private:
     QLabel* lastMailButton = nullptr;  // Label6: index of the mail button last pressed
     QLabel* groupPerson = nullptr;     // Label8: "1" the person, "2" the partner
     QLabel* postalNote = nullptr;      // Label9
+    bool postalPending = false;        // a lookup waits for the postal index
     std::vector<qint64> candidateIds;  // the record behind each search list item; item 0 is blank
 };

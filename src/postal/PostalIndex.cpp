@@ -1,5 +1,6 @@
 #include "postal/PostalIndex.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMultiHash>
 #include <QRegularExpression>
@@ -260,6 +261,57 @@ QString verdictNote(PostalVerdict verdict)
 
 PostalIndex::PostalIndex(QString dictionaryFolder) : folder(std::move(dictionaryFolder)) {}
 
+PostalIndex::~PostalIndex()
+{
+    if (loading.valid())
+        loading.wait();
+}
+
+void PostalIndex::loadInBackground()
+{
+    if (loading.valid())
+        return;
+    loading = std::async(std::launch::async, [this] { ensureLoaded(); });
+}
+
+// Built once, by whichever asks first; a second asker waits for the first.
+void PostalIndex::ensureLoaded()
+{
+    std::call_once(loadOnce, [this] {
+        load();
+        announceReady();
+    });
+}
+
+// The deferred calls go to their contexts' threads through the application's event loop.
+void PostalIndex::announceReady()
+{
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> calls;
+    {
+        const std::lock_guard lock(readiness);
+        ready = true;
+        calls.swap(waiting);
+    }
+    for (auto& [context, then] : calls) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [context, then] {
+            if (context)
+                then();
+        }, Qt::QueuedConnection);
+    }
+}
+
+void PostalIndex::whenReady(QObject* context, std::function<void()> then)
+{
+    {
+        const std::lock_guard lock(readiness);
+        if (!ready) {
+            waiting.emplace_back(context, std::move(then));
+            return;
+        }
+    }
+    then();
+}
+
 QString PostalIndex::defaultFolder()
 {
     const QString set = qEnvironmentVariable("ROSTERA_POSTAL_DIR");
@@ -269,9 +321,6 @@ QString PostalIndex::defaultFolder()
 // Lines "NNNNNNN /candidate/candidate/"; a business candidate reads "name @ address".
 void PostalIndex::load()
 {
-    if (loaded)
-        return;
-    loaded = true;
     for (const char16_t* name : {u"SKK-JISYO.zipcode", u"SKK-JISYO.office.zipcode"}) {
         QFile file(folder + u'/' + QString::fromUtf16(name));
         if (!file.open(QIODevice::ReadOnly))
@@ -323,13 +372,13 @@ bool PostalIndex::namesMunicipality(const QString& literal) const
 
 bool PostalIndex::available()
 {
-    load();
+    ensureLoaded();
     return !codes.empty();
 }
 
 const std::vector<PostalCandidate>& PostalIndex::lookup(const QString& code)
 {
-    load();
+    ensureLoaded();
     const auto found = codes.find(code.toInt());
     return found == codes.end() || code.size() != 7 ? none : found->second;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +38,17 @@ enum class PostalVerdict { Agrees, Disagrees, UnknownCode, Malformed, Missing, C
 class PostalIndex {
 public:
     explicit PostalIndex(QString folder = defaultFolder());
+    ~PostalIndex();
+    PostalIndex(const PostalIndex&) = delete;
+    PostalIndex& operator=(const PostalIndex&) = delete;
     static QString defaultFolder();
+
+    // Builds the index on a thread of its own (a window never waits for it);
+    // until it is built, the calls below wait and whenReady defers.
+    void loadInBackground();
+    // Runs then on the context's thread once the index is built (at once when
+    // it is); nothing when the context is gone by then.
+    void whenReady(QObject* context, std::function<void()> then);
 
     bool available();
     // The candidates of a seven-digit code, the area ones first.
@@ -46,11 +61,17 @@ public:
 
 private:
     void load();
+    void ensureLoaded();
+    void announceReady();
     void learnMunicipality(const QString& area);
     bool namesMunicipality(const QString& literal) const;
 
     QString folder;
-    bool loaded = false;
+    std::once_flag loadOnce;
+    std::future<void> loading;  // the background build, joined before the index goes
+    std::mutex readiness;
+    bool ready = false;  // under readiness
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;  // under readiness
     std::unordered_map<int, std::vector<PostalCandidate>> codes;
     QSet<QString> municipalities;  // as the areas begin (千葉市, 寿都郡黒松内町 and 黒松内町, 大島町)
 };

@@ -293,6 +293,10 @@ TEST_F(EntryWindowTest, ALeftPostalCodeFillsAnEmptyAddressAndNotesWhatDisagrees)
     start();
     qunsetenv("ROSTERA_POSTAL_DIR");
     EntryWindow* w = openSearch();
+    // A lookup asked before the index is built is answered once it is.
+    box(w, 18)->setText(u"9999999"_s);
+    emit box(w, 18)->editingFinished();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label(w, u"Label9"_s) == u"この郵便番号は見つかりません"_s; }, 10000));
     const auto leaveCode = [&](const QString& code) {
         box(w, 18)->setText(code);
         emit box(w, 18)->editingFinished();
