@@ -80,9 +80,10 @@ QString withoutStreetDirections(const QString& area)
 QString withoutBlockNumbers(const QString& folded)
 {
     static const QRegularExpression blocks(u"\\d+(?:丁目|番地|番|号|-)(?:\\d+(?:丁目|番地|番|号|-)?)*$"_s);
-    QString area = folded;
-    area.remove(blocks);
-    return area;
+    constexpr qsizetype longestRun = 24;  // the run is looked for in the tail alone
+    const qsizetype from = std::max<qsizetype>(0, folded.size() - longestRun);
+    const QRegularExpressionMatch m = blocks.match(folded, from);
+    return m.hasMatch() ? folded.left(m.capturedStart()) : folded;
 }
 
 // The municipality an area (without its prefecture) starts with: a district's
@@ -149,9 +150,16 @@ bool endsNumber(const QString& text, qsizetype at)
     return at >= text.size() || markers.contains(text[at]) || text[at].isDigit();
 }
 
+bool isKanjiNumeral(QChar c)
+{
+    return kanjiDigit(c) >= 0 || c == u'十' || c == u'百' || c == u'千';
+}
+
 // Runs of kanji numerals (with 十, 百, 千) that stand for numbers, as Arabic digits.
 QString arabicNumerals(const QString& text)
 {
+    if (std::none_of(text.begin(), text.end(), isKanjiNumeral))
+        return text;
     QString out;
     for (qsizetype i = 0; i < text.size();) {
         if (kanjiDigit(text[i]) < 0 && text[i] != u'十' && text[i] != u'百' && text[i] != u'千') {
@@ -185,13 +193,20 @@ QString arabicNumerals(const QString& text)
 // The fold without reading numerals: width, whitespace, 大字/字, ヶ/ケ/が, dashes.
 QString foldedLiterally(const QString& address)
 {
-    // Full-width letters and figures, half-width katakana and other compatibility
-    // forms need NFKC; kanji and kana alone (most of the dictionary) do not.
-    const bool compatible = std::any_of(address.begin(), address.end(), [](QChar c) {
+    // Full-width letters and figures are the ASCII ones; half-width katakana and
+    // other compatibility forms need NFKC; kanji and kana alone (most of the
+    // dictionary) need nothing.
+    QString folded = address;
+    bool compatible = false;
+    for (QChar& c : folded) {
         const char16_t u = c.unicode();
-        return (u >= 0x2000 && u < 0x3000) || (u >= 0x3200 && u < 0x3400) || u >= 0xF900;
-    });
-    QString folded = compatible ? address.normalized(QString::NormalizationForm_KC) : address;
+        if (u >= 0xFF01 && u <= 0xFF5E)
+            c = QChar(char16_t(u - 0xFEE0));
+        else if ((u >= 0x2000 && u < 0x3000) || (u >= 0x3200 && u < 0x3400) || u >= 0xF900)
+            compatible = true;
+    }
+    if (compatible)
+        folded = folded.normalized(QString::NormalizationForm_KC);
     folded.removeIf([](QChar c) { return c.isSpace(); });
     folded.remove(u"大字"_s);
     folded.remove(u'字');
