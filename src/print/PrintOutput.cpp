@@ -91,11 +91,6 @@ PrintOutput::~PrintOutput()
         painterOnDevice.end();
 }
 
-QString PrintOutput::pdfPath() const
-{
-    return file ? file->target() : QString();
-}
-
 // Coordinates in twips from the paper's top-left corner.
 void PrintOutput::begin()
 {

@@ -45,9 +45,6 @@ public:
     // Ends the run: the last printer job sent, or the PDF file put in place.
     void finish();
 
-    // The PDF file written, when there is no printer.
-    QString pdfPath() const;
-
 private:
     PrintOutput(std::unique_ptr<QPrinter> printer, const QPageSize& paper, QPointF offsetMm, bool oneJob);
     PrintOutput(std::unique_ptr<OutputFile> file, const QPageSize& paper, QPointF offsetMm);
