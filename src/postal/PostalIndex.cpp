@@ -221,17 +221,18 @@ QString withNumbers(const QString& literal)
     return foldedDashes(arabicNumerals(literal));
 }
 
-PostalCandidate candidateOf(const QString& address, const QString& office)
+// A candidate's forms for judging, folded when its code is first looked up.
+void foldCandidate(PostalCandidate& c)
 {
-    QString literal = foldedLiterally(address);
+    QString literal = foldedLiterally(c.address);
     QString area = withNumbers(literal);
-    if (!office.isEmpty()) {
+    if (!c.office.isEmpty()) {
         literal = withoutBlockNumbers(literal);
         area = withoutBlockNumbers(area);
     }
-    const QString prefecture = prefectureOf(area);
-    return {address, office, prefecture, withoutStreetDirections(area.mid(prefecture.size())),
-            withoutStreetDirections(literal.mid(prefecture.size()))};
+    c.prefecture = prefectureOf(area);
+    c.area = withoutStreetDirections(area.mid(c.prefecture.size()));
+    c.literal = withoutStreetDirections(literal.mid(c.prefecture.size()));
 }
 
 } // namespace
@@ -350,23 +351,25 @@ void PostalIndex::load()
             const int code = line.left(7).toInt(&ok);
             if (!ok)
                 continue;
-            auto& entries = codes[code];
+            auto& entries = codes[code].candidates;
             for (QStringView candidate : line.mid(8).split(u'/', Qt::SkipEmptyParts)) {
                 const qsizetype at = candidate.indexOf(u" @ ");
                 if (at >= 0)
-                    entries.push_back(candidateOf(candidate.mid(at + 3).toString(), candidate.left(at).toString()));
+                    entries.push_back({candidate.mid(at + 3).toString(), candidate.left(at).toString(), {}, {}, {}});
                 else if (!candidate.trimmed().isEmpty())
-                    entries.push_back(candidateOf(candidate.toString(), QString()));
-                learnMunicipality(entries.back().literal);
+                    entries.push_back({candidate.toString(), QString(), {}, {}, {}});
+                else
+                    continue;
+                learnMunicipality(entries.back().address);
             }
         }
     }
 }
 
-// Its name, and for a district's town or village also the name without the district.
-void PostalIndex::learnMunicipality(const QString& area)
+// Its name, folded, and for a district's town or village also the name without the district.
+void PostalIndex::learnMunicipality(const QString& address)
 {
-    const QString name = municipalityOf(area);
+    const QString name = foldedLiterally(municipalityOf(address.mid(prefectureOf(address).size())));
     if (name.isEmpty())
         return;
     municipalities.insert(name);
@@ -395,7 +398,15 @@ const std::vector<PostalCandidate>& PostalIndex::lookup(const QString& code)
 {
     ensureLoaded();
     const auto found = codes.find(code.toInt());
-    return found == codes.end() || code.size() != 7 ? none : found->second;
+    if (found == codes.end() || code.size() != 7)
+        return none;
+    Code& entry = found->second;
+    if (!entry.folded) {
+        for (PostalCandidate& c : entry.candidates)
+            foldCandidate(c);
+        entry.folded = true;
+    }
+    return entry.candidates;
 }
 
 // From the files' headers alone: the index is not built for it.

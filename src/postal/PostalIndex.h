@@ -23,9 +23,9 @@ bool isMalformedCode(const QString& typed);
 struct PostalCandidate {
     QString address;  // prefecture, city and town (a business's: with its block numbers)
     QString office;   // the business's name, for a business code
-    // For judging, folded once as the index loads: the prefecture, and the rest
-    // without a business's block numbers and without Kyoto's street directions,
-    // with numerals read as numbers (area) and as written (literal).
+    // For judging, folded once, when the code is first looked up: the prefecture,
+    // and the rest without a business's block numbers and without Kyoto's street
+    // directions, with numerals read as numbers (area) and as written (literal).
     QString prefecture, area, literal;
 };
 
@@ -51,7 +51,8 @@ public:
     void whenReady(QObject* context, std::function<void()> then);
 
     bool available();
-    // The candidates of a seven-digit code, the area ones first.
+    // The candidates of a seven-digit code, the area ones first. Called from one
+    // thread once the index is built (a code's candidates are folded on first use).
     const std::vector<PostalCandidate>& lookup(const QString& code);
     // How an address stands to a typed code; without the dictionaries, CannotSay.
     PostalVerdict judge(const QString& typedCode, const QString& address);
@@ -63,7 +64,7 @@ private:
     void load();
     void ensureLoaded();
     void announceReady();
-    void learnMunicipality(const QString& area);
+    void learnMunicipality(const QString& address);
     bool namesMunicipality(const QString& literal) const;
 
     QString folder;
@@ -72,7 +73,11 @@ private:
     std::mutex readiness;
     bool ready = false;  // under readiness
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;  // under readiness
-    std::unordered_map<int, std::vector<PostalCandidate>> codes;
+    struct Code {
+        std::vector<PostalCandidate> candidates;
+        bool folded = false;
+    };
+    std::unordered_map<int, Code> codes;
     QSet<QString> municipalities;  // as the areas begin (千葉市, 寿都郡黒松内町 and 黒松内町, 大島町)
 };
 
