@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QMultiHash>
 #include <QRegularExpression>
+#include <QSysInfo>
 
+#include <cerrno>
 #include <iconv.h>
 
 using namespace Qt::StringLiterals;
@@ -13,25 +15,28 @@ namespace {
 
 const std::vector<PostalCandidate> none;
 
-// The dictionaries are in EUC-JIS-2004, which Qt's codecs do not read.
+// The dictionaries are in EUC-JIS-2004, which Qt's codecs do not read: iconv
+// writes UTF-16 straight into the text.
 QString fromEucJis2004(const QByteArray& bytes)
 {
-    iconv_t cd = iconv_open("UTF-8", "EUC-JISX0213");
+    iconv_t cd = iconv_open(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", "EUC-JISX0213");
     if (cd == iconv_t(-1))
         return {};
     QByteArray in = bytes;
-    QByteArray out(in.size() * 2 + 16, Qt::Uninitialized);
+    QString out(in.size() + 16, Qt::Uninitialized);  // never more UTF-16 units than input bytes
     char* src = in.data();
     size_t srcLeft = size_t(in.size());
-    char* dst = out.data();
-    size_t dstLeft = size_t(out.size());
+    char* dst = reinterpret_cast<char*>(out.data());
+    size_t dstLeft = size_t(out.size()) * 2;
     while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == size_t(-1)) {
+        if (errno == E2BIG)
+            break;
         ++src;  // a byte the code page lacks: skip it
         --srcLeft;
     }
     iconv_close(cd);
-    out.truncate(out.size() - qsizetype(dstLeft));
-    return QString::fromUtf8(out);
+    out.truncate(out.size() - qsizetype(dstLeft / 2));
+    return out;
 }
 
 // The 47 prefectures: an address names one only by its whole name (甲府市,
@@ -337,6 +342,7 @@ QString PostalIndex::defaultFolder()
 // Lines "NNNNNNN /candidate/candidate/"; a business candidate reads "name @ address".
 void PostalIndex::load()
 {
+    codes.reserve(160000);
     for (const char16_t* name : {u"SKK-JISYO.zipcode", u"SKK-JISYO.office.zipcode"}) {
         QFile file(folder + u'/' + QString::fromUtf16(name));
         if (!file.open(QIODevice::ReadOnly))
@@ -369,9 +375,11 @@ void PostalIndex::load()
 // Its name, folded, and for a district's town or village also the name without the district.
 void PostalIndex::learnMunicipality(const QString& address)
 {
-    const QString name = foldedLiterally(municipalityOf(address.mid(prefectureOf(address).size())));
-    if (name.isEmpty())
-        return;
+    const QString raw = municipalityOf(address.mid(prefectureOf(address).size()));
+    if (raw.isEmpty() || raw == lastMunicipality)
+        return;  // neighbouring codes mostly share their municipality
+    lastMunicipality = raw;
+    const QString name = foldedLiterally(raw);
     municipalities.insert(name);
     if (const qsizetype district = name.indexOf(u'郡'); district > 0 && district + 1 < name.size())
         municipalities.insert(name.mid(district + 1));

@@ -79,6 +79,7 @@ private:
     };
     std::unordered_map<int, Code> codes;
     QSet<QString> municipalities;  // as the areas begin (千葉市, 寿都郡黒松内町 and 黒松内町, 大島町)
+    QString lastMunicipality;      // the one learnt last, while loading
 };
 
 // The address folded for comparison: width, whitespace, 大字/字, ヶ/ケ/が,
