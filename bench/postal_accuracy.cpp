@@ -63,6 +63,10 @@ QStringList formsOf(const PostalCandidate& c)
         }
         return forms;
     }
+    // An entry for a whole municipality (静岡県下田市) takes no house numbers: 下田市一丁目 is another town.
+    static const QRegularExpression municipalityOnly(u"^(?:[^市区町村郡]+郡)?[^市区町村郡]+(市|区|町|村)$"_s);
+    if (municipalityOnly.match(noPrefecture).hasMatch())
+        return forms << a << noPrefecture;
     for (const QString& numbers : {u"1-2-3"_s, u"一丁目2番3号"_s, u"１－２－３"_s, u"1\u22122\u22123"_s, u"1ー2ー3"_s, u" 1-2"_s})
         forms << a + numbers << noPrefecture + numbers;
     if (a.contains(u'ヶ')) {
@@ -106,22 +110,26 @@ int main(int argc, char* argv[])
     const std::vector<QString> codes = codesIn(PostalIndex::defaultFolder());
     Tally alarms, misses;
     long unsure = 0;  // good addresses the judge could not place: no alarm, but no help either
-    // Another town's code for the misses: the code of a later entry whose first
-    // candidate lies in another city (its address shares no prefix with this one).
+    // Another town's code for the misses: the next entry's (mostly another town
+    // of the same city) and one far away (another city or prefecture), when no
+    // candidate of it shares a prefix with this address's area.
     for (size_t i = 0; i < codes.size(); ++i) {
-        const std::vector<PostalCandidate>& candidates = index.lookup(codes[i]);
-        const QString& other = codes[(i + 7919) % codes.size()];
-        const std::vector<PostalCandidate>& others = index.lookup(other);
+        const std::vector<PostalCandidate> candidates = index.lookup(codes[i]);
         for (const PostalCandidate& c : candidates) {
             for (const QString& form : formsOf(c)) {
                 const PostalVerdict verdict = index.judge(codes[i], form);
                 alarms.count(!needsAttention(verdict), codes[i] + u' ' + form);
                 unsure += verdict == PostalVerdict::CannotSay;
-                const bool sameArea = std::any_of(others.begin(), others.end(), [&](const PostalCandidate& o) {
-                    return o.area.startsWith(c.area) || c.area.startsWith(o.area);
-                });
-                if (!sameArea && c.office.isEmpty())
-                    misses.count(index.judge(other, form) == PostalVerdict::Disagrees, other + u' ' + form);
+                if (!c.office.isEmpty())
+                    continue;
+                for (const QString& other : {codes[(i + 1) % codes.size()], codes[(i + 7919) % codes.size()]}) {
+                    const std::vector<PostalCandidate>& others = index.lookup(other);
+                    const bool sameArea = std::any_of(others.begin(), others.end(), [&](const PostalCandidate& o) {
+                        return o.prefecture == c.prefecture && (o.area.startsWith(c.area) || c.area.startsWith(o.area));
+                    });
+                    if (!sameArea)
+                        misses.count(index.judge(other, form) == PostalVerdict::Disagrees, other + u' ' + form);
+                }
             }
         }
     }

@@ -460,9 +460,41 @@ PostalVerdict PostalIndex::judge(const QString& typedCode, const QString& addres
         if (!prefecture.isEmpty() && prefecture != candidate.prefecture)
             continue;
         for (int i = 0; i < 2; ++i) {
-            if (prefixes(forms[i], candidate.area) || prefixes(literalForms[i], candidate.literal))
+            const bool matches = prefixes(forms[i], candidate.area) || prefixes(literalForms[i], candidate.literal);
+            if (matches && !namesLongerTown(candidate, candidates, literalForms[i]))
                 return PostalVerdict::Agrees;
         }
     }
     return PostalVerdict::Disagrees;
+}
+
+// Whether the address names another town whose name begins with the
+// candidate's (小百 and 小百鳥屋下 of one city): prefixes alone cannot tell them apart.
+bool PostalIndex::namesLongerTown(const PostalCandidate& candidate, const std::vector<PostalCandidate>& ofCode,
+                                  const QString& literal)
+{
+    if (!candidate.office.isEmpty() || literal.size() <= candidate.literal.size())
+        return false;
+    if (byAddress.empty()) {
+        for (const auto& [number, code] : codes) {
+            for (const PostalCandidate& c : code.candidates) {
+                if (c.office.isEmpty())
+                    byAddress.push_back(&c);
+            }
+        }
+        std::sort(byAddress.begin(), byAddress.end(), [](const PostalCandidate* a, const PostalCandidate* b) { return a->address < b->address; });
+    }
+    const auto before = [](const PostalCandidate* c, const QString& address) { return c->address < address; };
+    for (auto it = std::lower_bound(byAddress.begin(), byAddress.end(), candidate.address, before);
+         it != byAddress.end() && (*it)->address.startsWith(candidate.address); ++it) {
+        if ((*it)->address.size() == candidate.address.size())
+            continue;
+        const bool ownCode = std::any_of(ofCode.begin(), ofCode.end(), [&](const PostalCandidate& o) { return o.address == (*it)->address; });
+        PostalCandidate longer = **it;
+        foldCandidate(longer);
+        if (!ownCode && longer.prefecture == candidate.prefecture && longer.literal.size() > candidate.literal.size()
+            && literal.startsWith(longer.literal))
+            return true;
+    }
+    return false;
 }

@@ -66,6 +66,7 @@ private:
     void announceReady();
     void learnMunicipality(const QString& address);
     bool namesMunicipality(const QString& literal) const;
+    bool namesLongerTown(const PostalCandidate& candidate, const std::vector<PostalCandidate>& ofCode, const QString& literal);
 
     QString folder;
     std::once_flag loadOnce;
@@ -80,6 +81,7 @@ private:
     std::unordered_map<int, Code> codes;
     QSet<QString> municipalities;  // as the areas begin (千葉市, 寿都郡黒松内町 and 黒松内町, 大島町)
     QString lastMunicipality;      // the one learnt last, while loading
+    std::vector<const PostalCandidate*> byAddress;  // the area candidates by address, sorted when first needed
 };
 
 // The address folded for comparison: width, whitespace, 大字/字, ヶ/ケ/が,

@@ -70,6 +70,10 @@ TEST_F(PostalIndexTest, AddressesAreJudgedTolerantly)
         // A town whose name begins with a numeral is a name.
         {u"9800805"_s, u"宮城県仙台市青葉区十番丁3-1"_s, PostalVerdict::Agrees},
         {u"9800805"_s, u"仙台市青葉区三番町1-1"_s, PostalVerdict::Disagrees},
+        // A town whose name begins with another's is told apart from it.
+        {u"3212425"_s, u"日光市小百1-2"_s, PostalVerdict::Agrees},
+        {u"3212425"_s, u"日光市小百鳥屋下1-2"_s, PostalVerdict::Disagrees},
+        {u"3212426"_s, u"栃木県日光市小百鳥屋下1-2"_s, PostalVerdict::Agrees},
         // A building or a town alone names no municipality.
         {u"5300001"_s, u"グランドメゾン円山公園前101号室"_s, PostalVerdict::CannotSay},
         {u"5300001"_s, u"梅田3-1-3"_s, PostalVerdict::CannotSay},
