@@ -3,7 +3,7 @@
 #include "ui/Japanese.h"
 
 #include <QGlyphRun>
-#include <QPainter>
+#include <QTextLayout>
 
 PainterTarget::PainterTarget(Surface& s) : surface(s), font(minchoFace)
 {
@@ -35,39 +35,41 @@ void PainterTarget::setFontSize(double size)
     updateFont();
 }
 
-bool PainterTarget::gather(const QString& text, QPointF baseline)
+void PainterTarget::gather(const QRawFont& font, quint32 glyph, QPointF position, char32_t character)
 {
-    if (!face->raw.isValid())
-        return false;
-    const QList<quint32> glyphs = face->raw.glyphIndexesForString(text);
-    if (glyphs.contains(0u))
-        return false;
-    if (runFace != face)
+    if (!(run.font == font)) {
         flush();
-    runFace = face;
-    const QList<QPointF> advances = face->raw.advancesForGlyphIndexes(glyphs);
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        runGlyphs << glyphs[i];
-        runPositions << baseline;
-        baseline += advances[i];
+        run.font = font;
     }
-    return true;
+    run.glyphs << glyph;
+    run.positions << position;
+    run.characters << character;
 }
 
 void PainterTarget::flush()
 {
-    if (runGlyphs.isEmpty())
+    if (run.glyphs.isEmpty())
         return;
-    QGlyphRun run;
-    run.setRawFont(runFace->raw);
-    run.setGlyphIndexes(runGlyphs);
-    run.setPositions(runPositions);
-    QPainter& p = surface.painter();
-    if (p.pen() != QPen(Qt::black))
-        p.setPen(Qt::black);
-    p.drawGlyphRun(QPointF(), run);
-    runGlyphs.clear();
-    runPositions.clear();
+    surface.drawGlyphs(run);
+    run.glyphs.clear();
+    run.positions.clear();
+    run.characters.clear();
+}
+
+double PainterTarget::gatherFallback(char32_t character, QPointF baseline)
+{
+    QTextLayout layout(QString::fromUcs4(&character, 1), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF origin = baseline - QPointF(0, line.ascent());
+    for (const QGlyphRun& fallback : layout.glyphRuns()) {
+        const QList<quint32> glyphs = fallback.glyphIndexes();
+        const QList<QPointF> positions = fallback.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            gather(fallback.rawFont(), glyphs[i], origin + positions[i], character);
+    }
+    return line.horizontalAdvance();
 }
 
 double PainterTarget::drawAtCursor(const QString& text)
@@ -75,17 +77,20 @@ double PainterTarget::drawAtCursor(const QString& text)
     const double width = face->metrics.horizontalAdvance(text);
     if (text.trimmed().isEmpty())
         return width;  // spaces leave no ink: only the cursor moves
-    const QPointF baseline(x, y + face->metrics.ascent());
-    if (gather(text, baseline))
-        return width;
-    // A character the face lacks: drawn now with the fonts that have it.
-    flush();
-    QPainter& p = surface.painter();
-    if (p.font() != font)
-        p.setFont(font);
-    if (p.pen() != QPen(Qt::black))
-        p.setPen(Qt::black);
-    p.drawText(baseline, text);
+    QPointF baseline(x, y + face->metrics.ascent());
+    const QList<uint> characters = text.toUcs4();
+    QList<quint32> glyphs = face->raw.glyphIndexesForString(text);
+    if (glyphs.size() != characters.size())
+        glyphs.fill(0, characters.size());  // not one glyph a character: each from the fallback
+    const QList<QPointF> advances = face->raw.advancesForGlyphIndexes(glyphs);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i] == 0) {
+            baseline.rx() += gatherFallback(characters[i], baseline);
+            continue;
+        }
+        gather(face->raw, glyphs[i], baseline, characters[i]);
+        baseline += advances[i];
+    }
     return width;
 }
 
@@ -104,15 +109,7 @@ void PainterTarget::printText(const QString& text)
 void PainterTarget::rectangle(double x1, double y1, double x2, double y2, QRgb colour, bool filled)
 {
     flush();
-    QPainter& p = surface.painter();
-    const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-    if (filled) {
-        p.fillRect(box, QColor(colour));
-        return;
-    }
-    p.setPen(QPen(QColor(colour), 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(box);
+    surface.drawRectangle(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), QColor(colour), filled);
 }
 
 void PainterTarget::newPage()

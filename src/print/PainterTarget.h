@@ -1,32 +1,19 @@
 #pragma once
 
 #include "layouts/Target.h"
+#include "print/Surface.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QList>
-#include <QPointF>
-#include <QRawFont>
 #include <map>
 
-class QPainter;
-
-// Where a PainterTarget draws: a painter whose coordinates are twips, begun when
-// first asked for (a print job starts with its first drawing).
-class Surface {
-public:
-    virtual ~Surface() = default;
-    virtual QPainter& painter() = 0;
-    virtual void newPage() {}
-    virtual void endJob() {}
-};
-
-// The target over QPainter, for the preview canvas and the printer. Text is set
+// The target for the preview canvas, the printer and PDF files. Text is set
 // with its top at the cursor; the line height is the font's line spacing. The
 // glyphs of one face are gathered into one run of positioned glyphs, drawn when
 // the face changes, a rectangle is drawn, the page or job ends, or flush(),
 // so a card is a few text objects, not one per character; metrics are kept per
-// face and size.
+// face and size. A character the face lacks is drawn in the face the system
+// falls back to.
 class PainterTarget : public Target {
 public:
     explicit PainterTarget(Surface& surface);
@@ -56,8 +43,10 @@ private:
     void updateFont();
     // Draws the text at the cursor; returns its width in twips.
     double drawAtCursor(const QString& text);
-    // Adds the text's glyphs to the run; false when the face lacks one (another face must draw it).
-    bool gather(const QString& text, QPointF baseline);
+    // Adds the glyph to the run (drawing the run first when it is of another face).
+    void gather(const QRawFont& font, quint32 glyph, QPointF position, char32_t character);
+    // The character in the face the system falls back to; returns its advance.
+    double gatherFallback(char32_t character, QPointF baseline);
 
     Surface& surface;
     QFont font;
@@ -65,7 +54,5 @@ private:
     const Face* face = nullptr;  // the current font's
     double points = 12;
     double x = 0, y = 0;
-    const Face* runFace = nullptr;  // the face of the glyphs gathered
-    QList<quint32> runGlyphs;
-    QList<QPointF> runPositions;
+    PlacedGlyphs run;  // the glyphs gathered
 };

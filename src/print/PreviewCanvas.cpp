@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The canvas's painter, in twips.
-class CanvasSurface : public Surface {
+class CanvasSurface : public PainterSurface {
 public:
     explicit CanvasSurface(QWidget* canvas) : p(canvas)
     {

@@ -1,11 +1,10 @@
 #include "print/PrintOutput.h"
 
+#include "print/PdfOutput.h"
+#include "print/PrinterOutput.h"
 #include "store/OutputFile.h"
 #include "ui/Dialogs.h"
 
-#include <QDir>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <malloc.h>
@@ -24,11 +23,6 @@ void keepMemoryForTheRun()
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
-void setPaper(QPagedPaintDevice& device, const QPageSize& paper)
-{
-    device.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
-}
-
 } // namespace
 
 QPageSize paperFor(PrintType type)
@@ -43,7 +37,7 @@ std::unique_ptr<PrintOutput> PrintOutput::open(QWidget* parent, Dialogs& dialogs
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
     if (!system.isNull()) {
         auto printer = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
-        return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(printer), paper, offsetMm, false));
+        return std::make_unique<PrinterOutput>(std::move(printer), paper, offsetMm * twipsPerMm, false);
     }
     const QString path = dialogs.saveFileName(parent, u"PDFファイル(*.pdf)"_s);
     if (path.isEmpty())
@@ -56,99 +50,21 @@ std::unique_ptr<PrintOutput> PrintOutput::toPdfFile(const QString& path, const Q
 {
     auto file = std::make_unique<OutputFile>(path, rosterPath);
     file->begin();
-    return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(file), paper, offsetMm));
+    return std::make_unique<PdfOutput>(std::move(file), paper, offsetMm * twipsPerMm);
 }
 
 std::unique_ptr<PrintOutput> PrintOutput::toPrinterAsOneJob(const QPrinterInfo& queue, const QPageSize& paper, QPointF offsetMm)
 {
     auto printer = std::make_unique<QPrinter>(queue, QPrinter::HighResolution);
-    return std::unique_ptr<PrintOutput>(new PrintOutput(std::move(printer), paper, offsetMm, true));
+    return std::make_unique<PrinterOutput>(std::move(printer), paper, offsetMm * twipsPerMm, true);
 }
 
-PrintOutput::PrintOutput(std::unique_ptr<QPrinter> p, const QPageSize& paper, QPointF offsetMm, bool oneJob)
-    : printer(std::move(p)), device(printer.get()), printTarget(*this), offsetTwips(offsetMm * twipsPerMm), jobPerEnd(!oneJob)
+PrintOutput::PrintOutput(Surface& surface) : printTarget(surface)
 {
     keepMemoryForTheRun();
-    setPaper(*printer, paper);
-    printer->setFullPage(true);
-    printer->setDocName(u"Rostera"_s);
 }
 
-PrintOutput::PrintOutput(std::unique_ptr<OutputFile> f, const QPageSize& paper, QPointF offsetMm)
-    : file(std::move(f)), pdf(std::make_unique<QPdfWriter>(file.get())), device(pdf.get()), printTarget(*this),
-      offsetTwips(offsetMm * twipsPerMm)
-{
-    keepMemoryForTheRun();
-    setPaper(*pdf, paper);
-    pdf->setResolution(1440);  // one device unit per twip: the page's drawing needs no scaling
-    pdf->setTitle(u"Rostera"_s);
-    pdf->setCreator(u"Rostera"_s);
-}
-
-PrintOutput::~PrintOutput()
-{
-    if (painterOnDevice.isActive())
-        painterOnDevice.end();
-}
-
-// Coordinates in twips from the paper's top-left corner.
-void PrintOutput::begin()
-{
-    // A new job on the printer; otherwise the next page: of the job, or of the PDF for the next job.
-    if (!painterOnDevice.isActive()) {
-        if (!painterOnDevice.begin(device))
-            throw OutputError(file ? u"PDFファイルを書き始められません。\n%1"_s.arg(QDir::toNativeSeparators(file->target()))
-                                   : u"プリンタで印刷を始められません。"_s);
-    } else if (!device->newPage()) {
-        throw OutputError(u"次のページを始められません。"_s);
-    }
-    painterOnDevice.resetTransform();
-    const double perTwip = device->logicalDpiX() / 1440.0;
-    painterOnDevice.scale(perTwip, perTwip);
-    painterOnDevice.translate(offsetTwips);
-    pageOpen = true;
-    drewAnything = true;
-}
-
-QPainter& PrintOutput::painter()
-{
-    if (!pageOpen)
-        begin();
-    return painterOnDevice;
-}
-
-void PrintOutput::newPage()
-{
-    pageOpen = false;  // the next drawing starts the next page
-}
-
-void PrintOutput::endJob()
-{
-    if (!pageOpen)
-        return;
-    pageOpen = false;
-    if (jobPerEnd)
-        endPainter();  // the job goes to the printer; the next drawing begins another
-}
-
-void PrintOutput::endPainter()
-{
-    if (!painterOnDevice.end() || (printer && printer->printerState() == QPrinter::Error))
-        throw OutputError(file ? u"PDFファイルを書き終えられません。"_s : u"プリンタに送れませんでした。"_s);
-}
-
-void PrintOutput::finish()
-{
-    printTarget.flush();
-    pageOpen = false;
-    if (painterOnDevice.isActive())
-        endPainter();
-    if (!file)
-        return;
-    if (!drewAnything)
-        throw OutputError(u"印刷するものがありません。ファイルは作っていません。"_s);
-    file->commit();
-}
+PrintOutput::~PrintOutput() = default;
 
 void runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper, QPointF offsetMm,
                  const std::function<bool(Target&)>& draw)

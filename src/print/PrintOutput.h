@@ -4,15 +4,10 @@
 #include "print/PainterTarget.h"
 
 #include <QPageSize>
-#include <QPainter>
 #include <functional>
 #include <memory>
 
 class Dialogs;
-class OutputFile;
-class QPagedPaintDevice;
-class QPdfWriter;
-class QPrinter;
 class QPrinterInfo;
 class QWidget;
 
@@ -24,7 +19,7 @@ QPageSize paperFor(PrintType type);
 // its path asked once per run. A job that draws nothing prints nothing. The PDF
 // file is written whole by finish(), owner-only, or not at all; every failure
 // to begin, draw or finish throws OutputError with its cause.
-class PrintOutput : public Surface {
+class PrintOutput {
 public:
     // Null when there is no printer and the user cancels the file dialog. Every
     // page is shifted by the offset (mm right and down). The roster's own files
@@ -36,31 +31,17 @@ public:
                                                   QPointF offsetMm);
     // The same to a printer queue as one print job of every page.
     static std::unique_ptr<PrintOutput> toPrinterAsOneJob(const QPrinterInfo& queue, const QPageSize& paper, QPointF offsetMm);
-    ~PrintOutput() override;
+    virtual ~PrintOutput();
 
     Target& target() { return printTarget; }
-    QPainter& painter() override;
-    void newPage() override;
-    void endJob() override;
     // Ends the run: the last printer job sent, or the PDF file put in place.
-    void finish();
+    virtual void finish() = 0;
 
-private:
-    PrintOutput(std::unique_ptr<QPrinter> printer, const QPageSize& paper, QPointF offsetMm, bool oneJob);
-    PrintOutput(std::unique_ptr<OutputFile> file, const QPageSize& paper, QPointF offsetMm);
-    void begin();
-    void endPainter();
+protected:
+    // The target draws on the surface, which the derived output is.
+    explicit PrintOutput(Surface& surface);
 
-    std::unique_ptr<QPrinter> printer;
-    std::unique_ptr<OutputFile> file;  // the PDF file and its writer, when there is no printer
-    std::unique_ptr<QPdfWriter> pdf;
-    QPagedPaintDevice* device;
-    QPainter painterOnDevice;
     PainterTarget printTarget;
-    QPointF offsetTwips;
-    bool jobPerEnd = false;  // a printer job ends at each endJob (else the run is one job)
-    bool pageOpen = false;  // something is drawn on the current page
-    bool drewAnything = false;
 };
 
 // A print run in a window, from start to end: the output (nothing happens when

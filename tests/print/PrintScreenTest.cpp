@@ -25,13 +25,12 @@ namespace {
 // The page sizes (points) of a PDF file, one per page.
 QList<QSizeF> pdfPages(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QString pdf = QString::fromLatin1(f.readAll());
+    QProcess info;
+    info.start(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"9999"_s, path});
+    info.waitForFinished(30000);
     QList<QSizeF> pages;
-    static const QRegularExpression page(u"/Type /Page\\b[^s][\\s\\S]*?/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"_s);
-    for (auto it = page.globalMatch(pdf); it.hasNext();) {
+    static const QRegularExpression page(u"Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"_s);
+    for (auto it = page.globalMatch(QString::fromUtf8(info.readAllStandardOutput())); it.hasNext();) {
         const auto m = it.next();
         pages << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
     }
@@ -214,7 +213,7 @@ TEST(PrintOutput, WithoutAPrinterARunIsOnePdfPagePerJobOfThePapersSize)
     const QList<QSizeF> pages = pdfPages(dir.filePath(u"run.pdf"_s));
     ASSERT_EQ(pages.size(), 3);
     for (const QSizeF& page : pages) {
-        EXPECT_NEAR(page.width(), 100 / 25.4 * 72, 1) << "Qt writes whole points";
+        EXPECT_NEAR(page.width(), 100 / 25.4 * 72, 1) << "whole points, as the printer gets them";
         EXPECT_NEAR(page.height(), 148 / 25.4 * 72, 1);
     }
     EXPECT_EQ(dialogs.fileFilters, QStringList{u"PDFファイル(*.pdf)"_s});

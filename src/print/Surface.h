@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QRectF>
+
+// Glyphs of one face at one size, each at its baseline position (twips from
+// the page's top-left corner), with the character it stands for.
+struct PlacedGlyphs {
+    QRawFont font;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    QList<char32_t> characters;
+};
+
+// Where a PainterTarget's drawing goes: a painter (preview, printer) or a PDF
+// document. A page begins with its first drawing.
+class Surface {
+public:
+    virtual ~Surface() = default;
+    virtual void drawGlyphs(const PlacedGlyphs& glyphs) = 0;
+    // Outlined with the thinnest line, or filled; twips.
+    virtual void drawRectangle(const QRectF& box, QColor colour, bool filled) = 0;
+    virtual void newPage() {}
+    virtual void endJob() {}
+};
+
+class QPainter;
+
+// A surface over a painter whose coordinates are twips.
+class PainterSurface : public Surface {
+public:
+    virtual QPainter& painter() = 0;
+    void drawGlyphs(const PlacedGlyphs& glyphs) override;
+    void drawRectangle(const QRectF& box, QColor colour, bool filled) override;
+};
