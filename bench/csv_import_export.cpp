@@ -72,7 +72,7 @@ double importThroughWindows(const QString& path)
     timer.start();
     click(settings, u"Command1"_s);
     const double ms = timer.nsecsElapsed() / 1e6;
-    if (app.mainWindow().rows().size() != 0 || app.database().query("SELECT ID FROM 名簿").size() != size_t(lines))
+    if (app.mainWindow().listed().count() != 0 || app.database().query("SELECT ID FROM 名簿").size() != size_t(lines))
         std::printf("import stored a wrong number of records\n");
     return ms;
 }

@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
         decide.push_back(timer.nsecsElapsed() / 1e6);
         deleteClosedWindows();
     }
-    std::printf("members after 決定         %zu\n", main.rows().size());
+    std::printf("members after 決定         %zu\n", size_t(main.listed().count()));
     std::printf("全て選択 (median, max)     %.0f ms, %.0f ms\n", median(selectAll), *std::max_element(selectAll.begin(), selectAll.end()));
     std::printf("決定 (median, max)         %.0f ms, %.0f ms\n", median(decide), *std::max_element(decide.begin(), decide.end()));
     std::printf("both (median)              %.0f ms\n", median(selectAll) + median(decide));

@@ -67,7 +67,7 @@ int main(int argc, char* argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
-    std::printf("rows listed            %zu\n", window.rows().size());
+    std::printf("rows listed            %zu\n", size_t(window.listed().count()));
     std::printf("bare queries (median)  %.1f ms\n", bare);
     std::printf("window refresh (median) %.1f ms\n", refresh);
     std::printf("refresh / bare          %.2f\n", refresh / bare);

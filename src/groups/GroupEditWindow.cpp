@@ -28,8 +28,8 @@ constexpr int arrowLines[][4] = {
 } // namespace
 
 GroupEditWindow::GroupEditWindow(Database& database, Dialogs& dialogs, MainWindow& mainWindow)
-    : db(database), guard(dialogs, this), main(mainWindow), candidates(new RosterModel(this)),
-      selection(new RosterModel(this))
+    : db(database), guard(dialogs, this), main(mainWindow), candidates(new RosterModel(database, this)),
+      selection(new RosterModel(database, this))
 {
     setObjectName(u"Form6"_s);
     setWindowTitle(u"グループ編集"_s);
@@ -70,47 +70,49 @@ void GroupEditWindow::connectHandlers()
     guard.onDoubleClicked(selectionList, [this](const QModelIndex& index) { removeSelected(index.row()); });
     guard.onClicked(decideButton, [this] { decide(); });
     guard.onClicked(cancelButton, [this] { close(); });
+    reportReadFailures(candidates, guard);
+    reportReadFailures(selection, guard);
 }
 
 void GroupEditWindow::listGroup()
 {
-    candidates->setRows(loadRoster(db, groupBox->currentText()));
+    candidates->setIds(rosterIds(db, groupBox->currentText()));
 }
 
 void GroupEditWindow::search()
 {
-    std::vector<RosterRow> found = searchRoster(db, searchBox->text());
+    std::vector<qint64> found = searchIds(db, searchBox->text());
     if (!found.empty())
-        candidates->setRows(std::move(found));
+        candidates->setIds(std::move(found));
 }
 
 void GroupEditWindow::addCandidate(int row)
 {
-    markRecord(db, candidates->rows().at(row).id());
+    markRecord(db, candidates->idAt(row));
     datarenewal();
 }
 
 void GroupEditWindow::selectAll()
 {
-    markRecords(db, idsOf(candidates->rows()));
+    markRecords(db, candidates->ids());
     datarenewal();
 }
 
 void GroupEditWindow::removeSelected(int row)
 {
-    unmarkRecord(db, selection->rows().at(row).id());
+    unmarkRecord(db, selection->idAt(row));
     datarenewal();
 }
 
 void GroupEditWindow::datarenewal()
 {
-    selection->setRows(loadMarked(db));
-    countLabel->setText(QString::number(selection->rows().size()) + u"件"_s);
+    selection->setIds(markedIds(db));
+    countLabel->setText(QString::number(selection->count()) + u"件"_s);
 }
 
 void GroupEditWindow::decide()
 {
-    replaceGroupMembers(db, main.chosenGroup(), idsOf(selection->rows()));
+    replaceGroupMembers(db, main.chosenGroup(), selection->ids());
     close();
     main.refreshAfter(u"決定"_s);
 }

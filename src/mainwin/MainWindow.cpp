@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 const QString MainWindow::searchMode = u"renewal"_s;
 
 MainWindow::MainWindow(Database& database, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), db(database), guard(dialogs, this), model(new RosterModel(this))
+    : QWidget(parent), db(database), guard(dialogs, this), model(new RosterModel(database, this))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Rostera Ver1.11"_s);
@@ -57,7 +57,7 @@ void MainWindow::connectHandlers()
     guard.onClicked(entryButton, [this] { openEntry(searchMode); });
     guard.onClicked(groupEditButton, [this] { editGroup(); });
     guard.onClicked(groupPrintButton, [this] {
-        if (aGroupIsChosen() && !model->rows().empty())
+        if (aGroupIsChosen() && model->count() > 0)
             emit printRequested();
     });
     guard.onClicked(groupIoButton, [this] {
@@ -66,8 +66,9 @@ void MainWindow::connectHandlers()
     });
     guard.onClicked(quitButton, [this] { close(); });
     guard.onDoubleClicked(list, [this](const QModelIndex& index) {
-        openEntry(model->rows().at(index.row()).cells[RosterRow::Id]);
+        openEntry(QString::number(model->idAt(index.row())));
     });
+    reportReadFailures(model, guard);
 }
 
 void MainWindow::restorePosition()
@@ -105,14 +106,14 @@ void MainWindow::editGroup()
 {
     if (!aGroupIsChosen())
         return;
-    startSelection(db, idsOf(model->rows()));
+    startSelection(db, model->ids());
     emit groupEditRequested();
 }
 
 void MainWindow::refreshList()
 {
-    model->setRows(loadRoster(db, chosenGroup()));
-    countLabel->setText(QString::number(model->rows().size()) + u"件"_s);
+    model->setIds(rosterIds(db, chosenGroup()));
+    countLabel->setText(QString::number(model->count()) + u"件"_s);
 }
 
 void MainWindow::refreshAfter(const QString& change)
@@ -125,9 +126,9 @@ QString MainWindow::chosenGroup() const
     return groupBox->currentText();
 }
 
-const std::vector<RosterRow>& MainWindow::rows() const
+const RosterModel& MainWindow::listed() const
 {
-    return model->rows();
+    return *model;
 }
 
 QString MainWindow::openMode() const

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "roster/RosterList.h"
+#include "mainwin/RosterModel.h"
 #include "ui/Boundary.h"
 
 #include <QWidget>
 
 class Database;
-class RosterModel;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -29,7 +28,8 @@ public:
     void refreshAfter(const QString& change);
 
     QString chosenGroup() const;
-    const std::vector<RosterRow>& rows() const;
+    // The records listed.
+    const RosterModel& listed() const;
     // How the entry window is opened: "renewal" (search) or a record ID.
     QString openMode() const;
 

@@ -1,5 +1,7 @@
 #include "mainwin/RosterModel.h"
 
+#include "store/Database.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,6 +23,8 @@ const std::array<ColumnSpec, RosterRow::ColumnCount>& columns()
 }
 
 constexpr Qt::Alignment cellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int rowsPerPage = 100;
+constexpr int pagesKept = 20;
 
 } // namespace
 
@@ -34,16 +38,49 @@ int RosterModel::widthTwips(int column)
     return columns().at(column).width;
 }
 
-void RosterModel::setRows(std::vector<RosterRow> rows)
+RosterModel::RosterModel(Database& database, QObject* parent) : QAbstractTableModel(parent), db(database) {}
+
+void RosterModel::setIds(std::vector<qint64> ids)
 {
     beginResetModel();
-    list = std::move(rows);
+    list = std::move(ids);
+    pages.clear();
     endResetModel();
+}
+
+const RosterRow& RosterModel::rowAt(int row) const
+{
+    return page(row / rowsPerPage).at(row % rowsPerPage);
+}
+
+// Reads the page, dropping the page farthest from it when too many are kept.
+const std::vector<RosterRow>& RosterModel::page(int number) const
+{
+    if (const auto it = pages.find(number); it != pages.end())
+        return it->second;
+    if (pages.size() >= pagesKept) {
+        const auto first = pages.begin(), last = std::prev(pages.end());
+        pages.erase(number - first->first > last->first - number ? first : last);
+    }
+    const auto from = list.begin() + qsizetype(number) * rowsPerPage;
+    const std::vector<qint64> ids(from, std::min(from + rowsPerPage, list.end()));
+    try {
+        return pages[number] = rosterRowsOf(db, ids);
+    } catch (const DbError& e) {
+        const QString message = e.message();
+        auto* self = const_cast<RosterModel*>(this);
+        QMetaObject::invokeMethod(self, [self, message] { emit self->readFailed(message); }, Qt::QueuedConnection);
+        std::vector<RosterRow>& unread = pages[number];
+        unread.resize(ids.size());
+        for (size_t i = 0; i < ids.size(); ++i)
+            unread[i].cells[RosterRow::Id] = QString::number(ids[i]);
+        return unread;
+    }
 }
 
 int RosterModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(list.size());
+    return parent.isValid() ? 0 : count();
 }
 
 int RosterModel::columnCount(const QModelIndex& parent) const
@@ -56,7 +93,7 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return list[index.row()].cells[index.column()];
+        return rowAt(index.row()).cells[index.column()];
     if (role == Qt::TextAlignmentRole)
         return int(cellAlignment);
     return {};

@@ -3,15 +3,25 @@
 #include "roster/RosterList.h"
 
 #include <QAbstractTableModel>
+#include <map>
 
-// The roster list as a table: row 0 of the original grid is the header.
+class Database;
+
+// The roster list as a table over record IDs in reading order. The rows' cells
+// are read when shown, a page of rows at a time, and only the pages near the
+// ones shown are kept, so a list of any length shows at once. A page that
+// cannot be read shows empty cells and reports readFailed (after the paint).
 class RosterModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    RosterModel(Database& db, QObject* parent);
 
-    void setRows(std::vector<RosterRow> rows);
-    const std::vector<RosterRow>& rows() const { return list; }
+    void setIds(std::vector<qint64> ids);
+    const std::vector<qint64>& ids() const { return list; }
+    int count() const { return int(list.size()); }
+    qint64 idAt(int row) const { return list.at(row); }
+    // The row's cells, read if not at hand.
+    const RosterRow& rowAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,6 +32,13 @@ public:
     static QString title(int column);
     static int widthTwips(int column);
 
+signals:
+    void readFailed(const QString& message);
+
 private:
-    std::vector<RosterRow> list;
+    const std::vector<RosterRow>& page(int number) const;
+
+    Database& db;
+    std::vector<qint64> list;
+    mutable std::map<int, std::vector<RosterRow>> pages;  // by page number
 };

@@ -1,6 +1,9 @@
 #include "roster/RosterList.h"
 
 #include "roster/Fields.h"
+#include "store/ReadingOrder.h"
+
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -19,10 +22,9 @@ const std::string byReading = "ORDER BY 名簿.ふりがな COLLATE JA";
 const std::string allSql = select + mailJoins + byReading;
 const std::string listJoin = "INNER JOIN リスト一覧 ON 名簿.ID = リスト一覧.ID ";
 const std::string groupSql = select + listJoin + mailJoins + "WHERE リスト一覧.リスト名 = ? " + byReading;
-const std::string markedSql = select + listJoin + mailJoins + "WHERE リスト一覧.予備１ = 'クローン' " + byReading;
 
 // Any of the fourteen fields contains ?1; the mail fields by their addresses.
-std::string searchSql()
+std::string searchCondition()
 {
     std::string where;
     for (int field = 0; field < Field::Count; ++field) {
@@ -35,7 +37,34 @@ std::string searchSql()
         else
             where += std::string("名簿.") + fieldColumn(field) + " LIKE ?1";
     }
-    return select + mailJoins + "WHERE " + where + ' ' + byReading;
+    return where;
+}
+
+// IDs in the stored reading order; ties (equal readings) by ID.
+const std::string keyed = "SELECT 並び順.ID FROM 並び順 ";
+const std::string byKey = " ORDER BY 並び順.キー, 並び順.ID";
+const std::string allIdsSql = keyed + byKey;
+const std::string groupIdsSql = keyed + "JOIN リスト一覧 ON リスト一覧.ID = 並び順.ID WHERE リスト一覧.リスト名 = ?" + byKey;
+const std::string markedIdsSql = keyed + "JOIN リスト一覧 ON リスト一覧.ID = 並び順.ID WHERE リスト一覧.予備１ = 'クローン'" + byKey;
+const std::string searchIdsSql = keyed + "JOIN 名簿 ON 名簿.ID = 並び順.ID " + mailJoins + "WHERE " + searchCondition() + byKey;
+
+std::vector<qint64> ids(Database& db, const std::string& sql, const Params& params)
+{
+    updateReadingOrder(db);
+    std::vector<qint64> result;
+    db.forEach(sql, params, [&result](const RowReader& row) { result.push_back(row.text(0).toLongLong()); });
+    return result;
+}
+
+// Rows are read this many IDs to a statement.
+constexpr int idsPerQuery = 100;
+
+std::string rowsByIdSql()
+{
+    std::string placeholders = "?";
+    for (int i = 1; i < idsPerQuery; ++i)
+        placeholders += ",?";
+    return select + mailJoins + "WHERE 名簿.ID IN (" + placeholders + ")";
 }
 
 // Result columns after ID and the fields.
@@ -79,15 +108,43 @@ std::vector<RosterRow> loadRoster(Database& db, const QString& group)
     return group == allGroups ? rosterRows(db, allSql, {}) : rosterRows(db, groupSql, {group});
 }
 
-std::vector<RosterRow> loadMarked(Database& db)
+std::vector<qint64> rosterIds(Database& db, const QString& group)
 {
-    return rosterRows(db, markedSql, {});
+    return group == allGroups ? ids(db, allIdsSql, {}) : ids(db, groupIdsSql, {group});
 }
 
-std::vector<RosterRow> searchRoster(Database& db, const QString& text)
+std::vector<qint64> markedIds(Database& db)
 {
-    static const std::string sql = searchSql();
-    return rosterRows(db, sql, {containsPattern(text)});
+    return ids(db, markedIdsSql, {});
+}
+
+std::vector<qint64> searchIds(Database& db, const QString& text)
+{
+    return ids(db, searchIdsSql, {containsPattern(text)});
+}
+
+std::vector<RosterRow> rosterRowsOf(Database& db, const std::vector<qint64>& wanted)
+{
+    static const std::string sql = rowsByIdSql();
+    std::unordered_map<qint64, RosterRow> found;
+    for (size_t start = 0; start < wanted.size(); start += idsPerQuery) {
+        Params params;
+        for (size_t i = start; i < start + idsPerQuery; ++i)
+            params << (i < wanted.size() ? wanted[i] : -1);
+        db.forEach(sql, params, [&found](const RowReader& fields) {
+            RosterRow row = toRosterRow(fields);
+            found.emplace(row.id(), std::move(row));
+        });
+    }
+    std::vector<RosterRow> rows(wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const auto it = found.find(wanted[i]);
+        if (it != found.end())
+            rows[i] = it->second;
+        else
+            rows[i].cells[RosterRow::Id] = QString::number(wanted[i]);
+    }
+    return rows;
 }
 
 QString likeLiteral(const QString& text)
@@ -110,13 +167,4 @@ QString containsPattern(const QString& text)
 qint64 RosterRow::id() const
 {
     return cells[Id].toLongLong();
-}
-
-std::vector<qint64> idsOf(const std::vector<RosterRow>& rows)
-{
-    std::vector<qint64> ids;
-    ids.reserve(rows.size());
-    for (const RosterRow& row : rows)
-        ids.push_back(row.id());
-    return ids;
 }

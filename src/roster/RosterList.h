@@ -27,17 +27,20 @@ extern const QString allGroups;  // 全て
 // e-mail and mobile-mail addresses looked up through メール.
 std::vector<RosterRow> loadRoster(Database& db, const QString& group);
 
-// The records holding a selection mark, ordered by reading.
-std::vector<RosterRow> loadMarked(Database& db);
-
-// The records any of whose fourteen fields (the mail fields by address) contains
-// the text, ordered by reading; an empty text finds every record with a value.
-std::vector<RosterRow> searchRoster(Database& db, const QString& text);
-
 // The text as a LIKE pattern that matches just that text: its wildcard characters taken literally.
 QString likeLiteral(const QString& text);
 // A LIKE pattern finding the text anywhere, its own wildcard characters taken literally.
 QString containsPattern(const QString& text);
 
-// The record IDs of listed rows.
-std::vector<qint64> idsOf(const std::vector<RosterRow>& rows);
+// Lists as record IDs in reading order (the stored sort keys, made current
+// first), what a list shows before it reads the rows it displays: a group's
+// members (or all, for 全て); the records holding a selection mark; the records
+// any of whose fourteen fields (the mail fields by address) contains the text
+// (an empty text finds every record with a value).
+std::vector<qint64> rosterIds(Database& db, const QString& group);
+std::vector<qint64> markedIds(Database& db);
+std::vector<qint64> searchIds(Database& db, const QString& text);
+
+// The rows of the records, in the order of the IDs; a record deleted since is a
+// row with its ID alone.
+std::vector<RosterRow> rosterRowsOf(Database& db, const std::vector<qint64>& ids);

@@ -117,7 +117,7 @@ TEST_F(CsvWindowsTest, ExportThenImportKeepsAwkwardValuesAndNamesWhatCodePage932
     EXPECT_EQ(fieldsOf(ids[2]), fieldsOf(id)) << "every value back as it was";
     EXPECT_EQ(record(db(), ids[3])[u"姓"_s], Value(u"絵文字〓"_s));
     EXPECT_EQ(db().query("SELECT ID FROM メール").size(), 2u) << "imported addresses reuse the mail rows";
-    EXPECT_EQ(main().rows().size(), 4u) << "the main list follows";
+    EXPECT_EQ(main().listed().count(), 4) << "the main list follows";
 }
 
 TEST_F(CsvWindowsTest, GroupModeExportsTheGroupWithTheRemarksSwappedAndNoImport)

@@ -1,4 +1,5 @@
 #include "entry/EntryWindow.h"
+#include "store/ReadingOrder.h"
 #include "support/AppFixture.h"
 #include "support/PostalFixture.h"
 #include "support/RecordReader.h"
@@ -61,8 +62,8 @@ TEST_F(EntryWindowTest, SearchModeTypesAndSavesNewEntriesAndStaysOpen)
     EXPECT_EQ(entry(), w) << "search mode stays open";
     EXPECT_EQ(box(w, 0)->text(), QString());
     EXPECT_EQ(box(w, 10)->text(), QString());
-    ASSERT_EQ(main().rows().size(), 2u) << "the main list follows the save";
-    EXPECT_EQ(main().rows()[0].cells[RosterRow::Address1], u"大阪府"_s);
+    ASSERT_EQ(main().listed().count(), 2) << "the main list follows the save";
+    EXPECT_EQ(main().listed().rowAt(0).cells[RosterRow::Address1], u"大阪府"_s);
 
     for (const auto& [button, dialog] : {std::pair{u"Command6(2)"_s, u"Form4"_s}, {u"Command10"_s, u"Form12"_s}}) {
         click(w, button);
@@ -144,8 +145,8 @@ TEST_F(EntryWindowTest, SingleRecordModeShowsTheRowAndClosesAfterSaving)
     EXPECT_EQ(entry(), nullptr) << "single-record mode closes after saving";
     deleteClosedWindows();
     EXPECT_TRUE(main().isEnabled());
-    EXPECT_EQ(main().rows()[0].cells[RosterRow::Zip], u"222"_s);
-    EXPECT_EQ(main().rows()[1].cells[RosterRow::Zip], u"222"_s) << "the partner shares the postal part";
+    EXPECT_EQ(main().listed().rowAt(0).cells[RosterRow::Zip], u"222"_s);
+    EXPECT_EQ(main().listed().rowAt(1).cells[RosterRow::Zip], u"222"_s) << "the partner shares the postal part";
 }
 
 TEST_F(EntryWindowTest, DeleteAsksFirstAndUnlinkDissolvesThePair)
@@ -178,7 +179,7 @@ TEST_F(EntryWindowTest, DeleteAsksFirstAndUnlinkDissolvesThePair)
     dialogs.answerNext(Dialogs::Answer::Yes);
     click(w, u"Command8"_s);
     EXPECT_EQ(recordIds(db()), std::vector<qint64>{partner});
-    EXPECT_EQ(main().rows().size(), 1u);
+    EXPECT_EQ(main().listed().count(), 1);
     EXPECT_EQ(label(w, u"Label3"_s), QString());
     EXPECT_EQ(entry(), w);
 }
@@ -200,14 +201,16 @@ TEST_F(EntryWindowTest, AListRefreshFailingAfterACommittedSaveSaysTheSaveIsDone)
 {
     start();
     EntryWindow* w = openSearch();
-    db().exec("DROP TABLE メール");  // the list joins it; a save without mail addresses does not
+    updateReadingOrder(db());
+    // The list's reading order takes the new record's key; the save itself does not.
+    db().exec("CREATE TRIGGER refuse BEFORE UPDATE ON 並び順 BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
     typeText(box(w, 0), u"保存済"_s);
     click(w, u"Command1"_s);
     ASSERT_EQ(recordIds(db()).size(), 1u);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith(u"登録は保存されましたが、"_s)) << dialogs.shown[0].toStdString();
     EXPECT_FALSE(dialogs.shown[0].contains(u"保存されていません"_s));
-    EXPECT_TRUE(dialogs.shown[0].contains(u"no such table: メール"_s));
+    EXPECT_TRUE(dialogs.shown[0].contains(u"disk says no"_s));
 }
 
 TEST_F(EntryWindowTest, LoadedAndLinkedTextsShowFromTheirBeginning)

@@ -122,7 +122,7 @@ TEST_F(GroupEditWindowTest, SelectAllAddsCandidatesFromAnotherGroupAndDecideRepl
     EXPECT_EQ(members(u"会員"_s), (QStringList{u"石井"_s, u"上田"_s, u"江口"_s}));
     EXPECT_EQ(members(u"役員"_s), (QStringList{u"上田"_s, u"江口"_s}));
     EXPECT_EQ(window(u"Form6"_s), nullptr);
-    EXPECT_EQ(main().rows().size(), 3u) << "the main list follows";
+    EXPECT_EQ(main().listed().count(), 3) << "the main list follows";
 }
 
 TEST_F(GroupEditWindowTest, RemoveThenCancelKeepsMembersAndDecideWithNothingEmptiesTheGroup)

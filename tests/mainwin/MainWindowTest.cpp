@@ -29,8 +29,8 @@ protected:
     QStringList listedNames()
     {
         QStringList names;
-        for (const RosterRow& row : window().rows())
-            names << row.cells[RosterRow::Name];
+        for (int row = 0; row < window().listed().count(); ++row)
+            names << window().listed().rowAt(row).cells[RosterRow::Name];
         return names;
     }
 
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, RefreshListsAllOrOneGroupWithMailAddresses)
     chooseGroup(w, u"全て"_s);
     EXPECT_EQ(listedNames(), (QStringList{u"　一郎"_s, u"山田　太郎"_s, u"山田　花子"_s}));
     EXPECT_EQ(countText(w), u"3件"_s);
-    const RosterRow& t = w.rows().at(1);
+    const RosterRow t = w.listed().rowAt(1);
     EXPECT_EQ(t.cells[RosterRow::Id], QString::number(taro));
     EXPECT_EQ(t.cells[RosterRow::Mail], u"taro@example.jp"_s);
     EXPECT_EQ(t.cells[RosterRow::MobileMail], u"taro@docomo.ne.jp"_s);
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, RefreshListsAllOrOneGroupWithMailAddresses)
     EXPECT_EQ(t.cells[RosterRow::Zip], u"100-0001"_s);
     EXPECT_EQ(t.cells[RosterRow::CircleName], u"テニス"_s);
     EXPECT_EQ(t.cells[RosterRow::EntryYear], u"1990"_s);
-    const RosterRow& h = w.rows().at(2);
+    const RosterRow h = w.listed().rowAt(2);
     EXPECT_EQ(h.cells[RosterRow::Mail], QString()) << "a missing mail row gives an empty cell";
     EXPECT_EQ(h.cells[RosterRow::MobileMail], QString());
     EXPECT_EQ(h.cells[RosterRow::FormerName], QString()) << "NULL gives an empty cell";
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, RefreshListsAllOrOneGroupWithMailAddresses)
     EXPECT_EQ(countText(w), u"2件"_s);
 
     chooseGroup(w, u"空"_s);
-    EXPECT_TRUE(w.rows().empty());
+    EXPECT_TRUE(w.listed().count() == 0);
     EXPECT_EQ(countText(w), u"0件"_s);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
@@ -149,6 +149,9 @@ TEST_F(MainWindowTest, AFailedQueryIsReportedAndTheWindowGoesOn)
     start();
     db().exec("DROP TABLE メール");
     chooseGroup(window(), u"全て"_s);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    list()->viewport()->repaint();  // the rows are read as they are shown; the failure is told after the paint
+    QCoreApplication::processEvents();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].contains(u"no such table: メール"_s)) << dialogs.shown[0].toStdString();
     EXPECT_TRUE(window().isVisible());

@@ -1,0 +1,13 @@
+#pragma once
+
+class Database;
+
+// The roster's reading order kept as a table of ICU sort keys (並び順: a
+// record's ID and the key of its ふりがな, indexed), so a list in reading order
+// reads an index instead of sorting. Triggers written in plain SQL keep the
+// table in step with 名簿 whatever writes to it: a new record gets a row
+// without a key, a changed reading clears its key, a deleted record loses its
+// row. Keys are computed where missing before a list is read.
+//
+// Makes the table when the roster has none yet, then computes the missing keys.
+void updateReadingOrder(Database& db);
