@@ -18,22 +18,28 @@ int sequenceLength(unsigned char lead)
 
 } // namespace
 
-QByteArray toCp932(const QString& text, bool* unencodable)
+Cp932Encoder::Cp932Encoder() : cd(iconv_open("CP932", "UTF-8")) {}
+
+Cp932Encoder::~Cp932Encoder()
+{
+    iconv_close(static_cast<iconv_t>(cd));
+}
+
+void Cp932Encoder::append(const QString& text, QByteArray& out, bool* unencodable)
 {
     if (unencodable)
         *unencodable = false;
-    QByteArray in = text.toUtf8();
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    const auto close = qScopeGuard([cd] { iconv_close(cd); });
-    QByteArray out(in.size() * 2 + 16, Qt::Uninitialized);
-    char* src = in.data();
-    size_t srcLeft = size_t(in.size());
-    char* dst = out.data();
-    size_t dstLeft = size_t(out.size());
+    utf8 = text.toUtf8();
+    const qsizetype start = out.size();
+    out.resize(start + utf8.size() * 2 + 16);  // never more than 2 bytes per input byte
+    char* src = utf8.data();
+    size_t srcLeft = size_t(utf8.size());
+    char* dst = out.data() + start;
+    size_t dstLeft = size_t(out.size() - start);
     while (srcLeft > 0) {
-        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != size_t(-1))
+        if (iconv(static_cast<iconv_t>(cd), &src, &srcLeft, &dst, &dstLeft) != size_t(-1))
             break;
-        // EILSEQ: a character the code page lacks; the output always has room (2 bytes per input byte).
+        // EILSEQ: a character the code page lacks.
         const int skip = std::min<int>(sequenceLength(static_cast<unsigned char>(*src)), int(srcLeft));
         src += skip;
         srcLeft -= size_t(skip);
@@ -44,6 +50,12 @@ QByteArray toCp932(const QString& text, bool* unencodable)
             *unencodable = true;
     }
     out.truncate(out.size() - qsizetype(dstLeft));
+}
+
+QByteArray toCp932(const QString& text, bool* unencodable)
+{
+    QByteArray out;
+    Cp932Encoder().append(text, out, unencodable);
     return out;
 }
 

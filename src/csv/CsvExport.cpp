@@ -39,16 +39,20 @@ QStringList exportCsv(Database& db, const QString& path, ExportMode mode, const 
 {
     OutputFile file(path, db.path());
     file.begin();
-    const std::vector<RosterRow> rows = loadRoster(db, mode == ExportMode::Entry ? allGroups : group);
+    Cp932Encoder encoder;
     QStringList unencodable;
     QByteArray bytes;
-    for (const RosterRow& row : rows) {
+    forEachListed(db, mode == ExportMode::Entry ? allGroups : group, [&](const RosterRow& row) {
         bool lacking = false;
-        bytes += toCp932(csvLine(fieldsOf(row, mode)), &lacking);
+        encoder.append(csvLine(fieldsOf(row, mode)), bytes, &lacking);
         bytes += "\r\n";
         if (lacking)
             unencodable << row.cells[RosterRow::Name];
-    }
+        if (bytes.size() >= (1 << 16)) {
+            file.write(bytes);
+            bytes.clear();
+        }
+    });
     file.write(bytes);
     file.commit();
     return unencodable;

@@ -3,6 +3,7 @@
 #include "csv/CodePage.h"
 #include "csv/CsvText.h"
 #include "roster/EntrySave.h"
+#include "roster/EntryState.h"
 #include "store/Transaction.h"
 
 #include <QFile>
@@ -79,20 +80,59 @@ CsvFileContent readCsvFile(const QString& path)
     return content;
 }
 
-ImportResult importLines(Database& db, const std::vector<QStringList>& lines, int firstLine,
-                         const ImportMapping& mapping, const std::function<void(int line)>& progress)
+namespace {
+
+// The file column of each of the fourteen fields, from the mapping of entry boxes.
+std::array<int, Field::Count> fileColumns(const ImportMapping& mapping)
 {
+    std::array<int, Field::Count> columns;
+    columns.fill(-1);
+    for (int field = 0; field < Field::Count; ++field) {
+        for (size_t i = 0; i < mapping.size(); ++i) {
+            if (mappedEntryBox[i] == boxOfField(Person::Primary, field))
+                columns[field] = mapping[i];
+        }
+    }
+    return columns;
+}
+
+std::string insertSql()
+{
+    std::string sql = "INSERT INTO 名簿 (" + fieldColumnList() + ", キー) VALUES (";
+    for (int field = 0; field < Field::Count; ++field)
+        sql += "?, ";
+    return sql + "' ')";
+}
+
+} // namespace
+
+ImportResult importLines(Database& db, const std::vector<QStringList>& lines, int firstLine,
+                         const ImportMapping& mapping, const std::function<void(int line, bool stored)>& progress)
+{
+    static const std::string sql = insertSql();
+    const std::array<int, Field::Count> columns = fileColumns(mapping);
     ImportResult result;
     Transaction tx(db);
+    Params values;
     for (int line = firstLine; line < int(lines.size()); ++line) {
-        EntryState entry;
-        for (size_t i = 0; i < mapping.size(); ++i)
-            entry.boxes[mappedEntryBox[i]] = lines[line].value(mapping[i]);
-        if (saveEntry(db, entry) == SaveResult::Saved)
+        const QStringList& fields = lines[size_t(line)];
+        const auto field = [&](int f) { return fields.value(columns[f]); };
+        const bool named = !field(Field::Surname).isEmpty() || !field(Field::GivenName).isEmpty();
+        if (named) {
+            values.clear();
+            for (int f = 0; f < Field::Count; ++f) {
+                const QString text = field(f);
+                values << (isMailField(f) && !text.isEmpty()
+                               ? QString::number(mailch(db, text, field(Field::Surname), field(Field::GivenName),
+                                                        field(Field::Reading)))
+                               : storedText(text));
+            }
+            db.exec(sql, values);
             ++result.stored;
-        else
+        } else {
             result.skippedLines.push_back(line + 1);
-        progress(line);
+        }
+        progress(line, named);
     }
     tx.commit();
     return result;

@@ -30,7 +30,8 @@ struct ImportResult {
     std::vector<int> skippedLines;  // 1-based line numbers of the lines without 姓 and 名
 };
 
-// Stores the lines from firstLine on as new records through the register
-// function, in one transaction; progress is told each line's index.
+// Stores the lines from firstLine on as new records, in one transaction, as
+// the entry window's 登録 stores them (an empty field as a space, a mail address
+// through its メール row); progress is told each line's index and whether it was stored.
 ImportResult importLines(Database& db, const std::vector<QStringList>& lines, int firstLine,
-                         const ImportMapping& mapping, const std::function<void(int line)>& progress);
+                         const ImportMapping& mapping, const std::function<void(int line, bool stored)>& progress);

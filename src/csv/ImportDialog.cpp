@@ -154,7 +154,10 @@ void ImportDialog::import()
         clearEntry();
     setEnabled(false);  // the window keeps painting its progress but takes no input meanwhile
     const auto enable = qScopeGuard([this] { setEnabled(true); });
-    const ImportResult result = importLines(db, lines, firstLine(), columns, [this](int line) {
+    PostalFindings findings;
+    const ImportResult result = importLines(db, lines, firstLine(), columns, [&](int line, bool stored) {
+        if (stored)
+            judgePostal(line, findings);
         progress->setValue(line);
         if (line % 100 == 0)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -170,33 +173,32 @@ void ImportDialog::import()
         done += u"\n姓／名が入力されていない %1 行は登録していません（%2 行目）。"_s.arg(result.skippedLines.size())
                     .arg(numbers.join(u"、"_s));
     }
-    offerPostalFindings(result.skippedLines, done);
+    offerPostalFindings(findings, done);
     close();
     emit finished();
 }
 
+// A stored line whose postal code is unknown or disagrees with its address.
+void ImportDialog::judgePostal(int line, PostalFindings& into) const
+{
+    const auto field = [&](int box) { return lines[size_t(line)].value(mapping[box]->currentIndex()); };
+    const PostalVerdict verdict = postal.judge(field(7), field(8));
+    if (verdict != PostalVerdict::UnknownCode && verdict != PostalVerdict::Malformed && verdict != PostalVerdict::Disagrees)
+        return;
+    (verdict == PostalVerdict::Disagrees ? into.disagreeing : into.unknown) += 1;
+    into.lines.push_back({line + 1, field(0) + u'\u3000' + field(1), field(7), field(8), verdict});
+}
+
 // The completion message, with the imported records whose postal code is
 // unknown or disagrees with the address, offered as a CSV file (line numbers as IDs).
-void ImportDialog::offerPostalFindings(const std::vector<int>& skippedLines, QString done)
+void ImportDialog::offerPostalFindings(const PostalFindings& findings, QString done)
 {
-    std::vector<PostalFinding> findings;
-    int unknown = 0, disagreeing = 0;
-    for (int line = firstLine(); line < int(lines.size()); ++line) {
-        if (std::find(skippedLines.begin(), skippedLines.end(), line + 1) != skippedLines.end())
-            continue;
-        const auto field = [&](int box) { return lines[size_t(line)].value(mapping[box]->currentIndex()); };
-        const PostalVerdict verdict = postal.judge(field(7), field(8));
-        if (verdict != PostalVerdict::UnknownCode && verdict != PostalVerdict::Malformed && verdict != PostalVerdict::Disagrees)
-            continue;
-        (verdict == PostalVerdict::Disagrees ? disagreeing : unknown) += 1;
-        findings.push_back({line + 1, field(0) + u'\u3000' + field(1), field(7), field(8), verdict});
-    }
-    if (findings.empty()) {
+    if (findings.lines.empty()) {
         guard.dialogs().message(this, done);
         return;
     }
     done += u"\n郵便番号が見つからないものが %1 件、住所と一致しないものが %2 件あります。\n"
-            u"その一覧をＣＳＶファイルに保存しますか？"_s.arg(unknown).arg(disagreeing);
+            u"その一覧をＣＳＶファイルに保存しますか？"_s.arg(findings.unknown).arg(findings.disagreeing);
     if (guard.dialogs().message(this, done, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
     const QString chosen = guard.dialogs().saveFileName(this, u"ＣＳＶファイル(*.csv)"_s);
@@ -204,7 +206,7 @@ void ImportDialog::offerPostalFindings(const std::vector<int>& skippedLines, QSt
         return;
     const QString path = withCsvSuffix(chosen);
     try {
-        writeFindingsCsv(path, db.path(), findings);
+        writeFindingsCsv(path, db.path(), findings.lines);
     } catch (const OutputError& e) {
         guard.dialogs().message(this, e.message());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "postal/PostalCheck.h"
 #include "ui/Boundary.h"
 
 #include <QStringList>
@@ -41,7 +42,13 @@ private:
     void buildControls();
     void buildMapping();
     int firstLine() const;
-    void offerPostalFindings(const std::vector<int>& skippedLines, QString done);
+    // The imported lines whose postal code is unknown or disagrees with the address.
+    struct PostalFindings {
+        std::vector<PostalFinding> lines;
+        int unknown = 0, disagreeing = 0;
+    };
+    void judgePostal(int line, PostalFindings& into) const;
+    void offerPostalFindings(const PostalFindings& findings, QString done);
 
     Database& db;
     Boundary guard;

@@ -48,6 +48,11 @@ const std::string groupIdsSql = keyed + "JOIN リスト一覧 ON リスト一覧
 const std::string markedIdsSql = keyed + "JOIN リスト一覧 ON リスト一覧.ID = 並び順.ID WHERE リスト一覧.予備１ = 'クローン'" + byKey;
 const std::string searchIdsSql = keyed + "JOIN 名簿 ON 名簿.ID = 並び順.ID " + mailJoins + "WHERE " + searchCondition() + byKey;
 
+// Whole rows in the stored reading order.
+const std::string keyedRows = select + "JOIN 並び順 ON 並び順.ID = 名簿.ID ";
+const std::string allRowsSql = keyedRows + mailJoins + byKey;
+const std::string groupRowsSql = keyedRows + listJoin + mailJoins + "WHERE リスト一覧.リスト名 = ?" + byKey;
+
 std::vector<qint64> ids(Database& db, const std::string& sql, const Params& params)
 {
     updateReadingOrder(db);
@@ -121,6 +126,16 @@ std::vector<qint64> markedIds(Database& db)
 std::vector<qint64> searchIds(Database& db, const QString& text)
 {
     return ids(db, searchIdsSql, {containsPattern(text)});
+}
+
+void forEachListed(Database& db, const QString& group, const std::function<void(const RosterRow&)>& take)
+{
+    updateReadingOrder(db);
+    const auto each = [&take](const RowReader& fields) { take(toRosterRow(fields)); };
+    if (group == allGroups)
+        db.forEach(allRowsSql, {}, each);
+    else
+        db.forEach(groupRowsSql, {group}, each);
 }
 
 std::vector<RosterRow> rosterRowsOf(Database& db, const std::vector<qint64>& wanted)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 // One listed record: the fourteen cells of the roster list, plus the partner
@@ -26,6 +27,10 @@ extern const QString allGroups;  // 全て
 // The records of a group (or of all, for 全て), ordered by reading, with the
 // e-mail and mobile-mail addresses looked up through メール.
 std::vector<RosterRow> loadRoster(Database& db, const QString& group);
+
+// The same rows read one at a time in the stored reading order (made current
+// first), for a writer that streams them.
+void forEachListed(Database& db, const QString& group, const std::function<void(const RosterRow&)>& take);
 
 // The text as a LIKE pattern that matches just that text: its wildcard characters taken literally.
 QString likeLiteral(const QString& text);

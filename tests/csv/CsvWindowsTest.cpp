@@ -118,6 +118,10 @@ TEST_F(CsvWindowsTest, ExportThenImportKeepsAwkwardValuesAndNamesWhatCodePage932
     EXPECT_EQ(record(db(), ids[3])[u"姓"_s], Value(u"絵文字〓"_s));
     EXPECT_EQ(db().query("SELECT ID FROM メール").size(), 2u) << "imported addresses reuse the mail rows";
     EXPECT_EQ(main().listed().count(), 4) << "the main list follows";
+    std::vector<qint64> byReading;
+    for (const Row& row : db().query("SELECT ID FROM 名簿 ORDER BY ふりがな COLLATE JA, ID"))
+        byReading.push_back(text(row[0]).toLongLong());
+    EXPECT_EQ(main().listed().ids(), byReading) << "imported records take their place in reading order";
 }
 
 TEST_F(CsvWindowsTest, GroupModeExportsTheGroupWithTheRemarksSwappedAndNoImport)
