@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
-#include "store/Backups.h"
+#include "app/DailyBackup.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
 #include "store/OpenChecks.h"
@@ -33,18 +33,6 @@ void createFirstDatabase(const QString& path, Dialogs& dialogs)
     dialogs.message(nullptr, note);
 }
 
-// The first start of the day keeps a backup; one that fails is said and the start goes on.
-void makeDailyBackupOrSay(Database& db, Dialogs& dialogs)
-{
-    try {
-        makeDailyBackup(db);
-    } catch (const DbError& e) {
-        const QString note = u"バックアップを作れませんでした。\n%1"_s.arg(e.message());
-        QTextStream(stderr) << note << Qt::endl;
-        dialogs.message(nullptr, note);
-    }
-}
-
 } // namespace
 
 Running::Running(std::unique_ptr<QLockFile> l, std::unique_ptr<App> a) : lock(std::move(l)), app(std::move(a)) {}
@@ -59,9 +47,10 @@ std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dia
         if (!location.chosenByUser && !QFileInfo::exists(path))
             createFirstDatabase(path, dialogs);
         RosterForWriting roster = openRosterForWriting(path, databaseKey());
-        makeDailyBackupOrSay(*roster.db, dialogs);
         auto app = std::make_unique<App>(std::move(roster.db), dialogs);
-        return std::make_unique<Running>(std::move(roster.lock), std::move(app));
+        auto running = std::make_unique<Running>(std::move(roster.lock), std::move(app));
+        running->backup = std::make_unique<DailyBackup>(path, databaseKey(), dialogs);
+        return running;
     } catch (const DbError& e) {
         // An open error names the file already; a failure of the main window's first statements does not.
         const QString message = dynamic_cast<const DbOpenError*>(&e) ? e.message() : refusal(path, openCause(e, path));

@@ -4,22 +4,26 @@
 #include <memory>
 
 class App;
+class DailyBackup;
 class Dialogs;
 class QLockFile;
 
 // The running program: the lock that keeps a second copy off the database
-// file, and the App on it (declared after the lock, so it goes first).
+// file, the App on it and the day's backup (each declared after what it
+// needs, so it goes first).
 struct Running {
     Running(std::unique_ptr<QLockFile> lock, std::unique_ptr<App> app);
     ~Running();
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<App> app;
+    std::unique_ptr<DailyBackup> backup;
 };
 
 // Start-up: locks and opens the roster file the settings name (ROSTERA_DB,
 // ROSTERA_DB_KEY; else the default path, where a missing file is created empty
 // on the first start, with a message saying where) and builds the App with its
-// main window. When anything fails
+// main window; the day's first backup follows in the background once the
+// window shows. When anything fails
 // (the file missing, damaged, locked, not writable, already open in another
 // copy), it says which file and why, on stderr and in a message box, leaves the
 // file and its folder as they were, and returns null: the program then ends

@@ -6,12 +6,17 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString partial = u".partial"_s;
+
+// One backup or trim at a time in the program: a backup made in the background
+// must not take another one's temporary file for a leftover.
+std::recursive_mutex backupsInProgress;
 
 // A backup interrupted by a crash: its temporary file and the engine's journal beside it.
 void removeLeftovers(const QString& databasePath)
@@ -49,6 +54,7 @@ QStringList backupsOf(const QString& databasePath)
 
 void trimBackups(const QString& databasePath, const QStringList& keep)
 {
+    const std::lock_guard one(backupsInProgress);
     QStringList removable;
     const QStringList all = backupsOf(databasePath);
     for (const QString& backup : all) {
@@ -64,6 +70,7 @@ void trimBackups(const QString& databasePath, const QStringList& keep)
 
 QString writeBackup(Database& db)
 {
+    const std::lock_guard one(backupsInProgress);
     const QDir folder = backupFolder(db.path());
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         throw DbError(u"バックアップのフォルダを作れません: %1"_s.arg(QDir::toNativeSeparators(folder.path())));
@@ -89,6 +96,7 @@ QString writeBackup(Database& db)
 
 QString makeBackup(Database& db)
 {
+    const std::lock_guard one(backupsInProgress);
     const QString backup = writeBackup(db);
     trimBackups(db.path(), {backup});
     return backup;
@@ -96,6 +104,7 @@ QString makeBackup(Database& db)
 
 QString makeDailyBackup(Database& db)
 {
+    const std::lock_guard one(backupsInProgress);
     const QString today = QFileInfo(db.path()).completeBaseName() + u'-' + QDate::currentDate().toString(u"yyyyMMdd"_s);
     for (const QString& backup : backupsOf(db.path())) {
         if (QFileInfo(backup).fileName().startsWith(today))

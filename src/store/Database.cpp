@@ -32,12 +32,12 @@ struct Database::Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-Database::Database(const QString& path, const QByteArray& key, Access access) : file(path), password(key)
+Database::Database(const QString& path, const QByteArray& key, Access access, Check check) : file(path), password(key)
 {
     try {
         checkFileAccess(path, access == Access::ReadWrite);
         openKeyed(key, access);
-        configure(access);
+        configure(access, check);
     } catch (const DbError& e) {
         statements.clear();
         sqlite3_close(db);
@@ -67,13 +67,16 @@ void Database::openKeyed(const QByteArray& key, Access access)
 
 // Everything is checked before anything is written: the tables and columns, the
 // file's soundness and that this connection may write; only then WAL is set.
-void Database::configure(Access access)
+void Database::configure(Access access, Check check)
 {
     sqlite3_busy_timeout(db, busyTimeoutMs);
     registerJetLike(db);
     registerJaCollation(db);
     checkSchema(*this);
-    checkIntegrity(*this);
+    if (check == Check::Full)
+        checkIntegrity(*this);
+    else
+        exec("SELECT max(ID) FROM 名簿");
     // Every page read from the file is decrypted: keep the roster in memory.
     exec("PRAGMA cache_size = -32768");
     if (access != Access::ReadWrite)

@@ -48,11 +48,16 @@ public:
         Snapshot,   // a backup: read as an unchanging file, no working files made (read-only media too)
     };
 
+    // How much of the file is read to prove it sound before use.
+    enum class Check {
+        Full,  // the engine's quick check of every page
+        Light,  // the schema and the roster's last record: for a file closed cleanly last time
+    };
     // Opens an existing file with the password after checking that it can be
     // read (and written, for ReadWrite), holds every table and column of the
     // schema and is sound; throws DbOpenError naming the file and the cause.
     // Nothing is created or changed when it fails.
-    Database(const QString& path, const QByteArray& key, Access access = Access::ReadWrite);
+    Database(const QString& path, const QByteArray& key, Access access = Access::ReadWrite, Check check = Check::Full);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -87,7 +92,7 @@ public:
 private:
     struct Statement;
     void openKeyed(const QByteArray& key, Access access);
-    void configure(Access access);
+    void configure(Access access, Check check);
     Statement& prepare(std::string_view sql, const Params& params);
     int bind(sqlite3_stmt* stmt, int index, const QVariant& value) const;
     [[noreturn]] void fail(std::string_view sql) const;

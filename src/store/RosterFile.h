@@ -9,7 +9,10 @@ class QLockFile;
 
 // The one way into a roster file for every entry point: the same checks
 // everywhere (the file readable, every table and column of the schema, the
-// engine's quick check), and the one-copy lock for whatever writes.
+// engine's quick check), and the one-copy lock for whatever writes. The lock
+// also tells how the last writer ended: its file is removed at a normal end, so
+// one left behind by a crash or a kill makes the next opening check every page;
+// after a clean end the opening reads only the schema and the last record.
 
 // The roster opened for writing, under the lock that keeps every other writer
 // (a second window, a restore) off the file while it is held. The lock is

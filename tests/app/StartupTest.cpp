@@ -1,7 +1,9 @@
 #include "app/App.h"
 #include "app/Startup.h"
+#include "store/Backups.h"
 #include "store/DbSettings.h"
 #include "store/Database.h"
+#include "store/RosterFile.h"
 #include "store/Transaction.h"
 #include "support/OrdinaryUser.h"
 #include "support/ScriptedDialogs.h"
@@ -11,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <sys/fsuid.h>
@@ -257,6 +261,79 @@ TEST(Startup, TheFirstStartWithTheDefaultPathCreatesTheRosterAndSaysWhere)
     struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// The day's backup waits for the event loop (the window up), then appears whole;
+// one that cannot be written is told.
+TEST(Startup, TheDaysBackupIsMadeInTheBackgroundOnceTheWindowShows)
+{
+    for (const bool folderBlocked : {false, true}) {
+        TestDatabase t;
+        t.close();
+        if (folderBlocked) {
+            QFile blocker(t.folder() + u"/backups"_s);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        Settings settings(t.path(), TestDatabase::key);
+        ScriptedDialogs dialogs;
+        auto running = startRostera(QString(), dialogs);
+        ASSERT_NE(running, nullptr);
+        EXPECT_TRUE(backupsOf(t.path()).isEmpty()) << "nothing before the window is up";
+        for (int wait = 0; wait < 200 && backupsOf(t.path()).isEmpty() && dialogs.shown.isEmpty(); ++wait)
+            QTest::qWait(50);
+        if (folderBlocked) {
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_TRUE(dialogs.shown[0].startsWith(u"バックアップを作れませんでした。"_s)) << dialogs.shown[0].toStdString();
+            continue;
+        }
+        running.reset();
+        const QStringList backups = backupsOf(t.path());
+        ASSERT_EQ(backups.size(), 1);
+        EXPECT_NO_THROW(Database(backups[0], TestDatabase::key, Database::Access::Snapshot)) << "complete and sound";
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+    }
+}
+
+// A roster with a damaged page the start does not read: after a clean end the
+// light check opens it; after the window was killed the next start checks every page.
+TEST(Startup, AfterTheWindowWasKilledTheNextOpeningChecksEveryPage)
+{
+    TestDatabase t;
+    {
+        Transaction tx(t.db());
+        for (int i = 0; i < 2000; ++i)
+            t.addRecord({{"姓", u"山田"_s}, {"住所１", QString(60, u'東')}});
+        tx.commit();
+    }
+    const qint64 pageSize = text(*t.db().scalar("PRAGMA page_size")).toLongLong();
+    t.close();
+    {
+        QFile file(t.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / pageSize / 2 * pageSize + 64);
+        file.write(QByteArray(32, '\xff'));
+    }
+    EXPECT_NO_THROW(openRosterForWriting(t.path(), TestDatabase::key)) << "closed cleanly: the light check";
+
+    QProcess window;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ROSTERA_DB"_s, t.path());
+    env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
+    window.setProcessEnvironment(env);
+    window.start(QString::fromUtf8(ROSTERA_PATH), {});
+    const QString lock = t.path() + u".lock"_s;
+    for (int wait = 0; wait < 200 && !QFile::exists(lock); ++wait)
+        QTest::qWait(50);
+    ASSERT_TRUE(QFile::exists(lock)) << window.readAllStandardError().toStdString();
+    window.kill();
+    window.waitForFinished();
+    ASSERT_TRUE(QFile::exists(lock)) << "a killed window leaves its lock behind";
+    try {
+        openRosterForWriting(t.path(), TestDatabase::key);
+        ADD_FAILURE() << "the damaged page went unnoticed";
+    } catch (const DbOpenError& e) {
+        EXPECT_TRUE(e.message().contains(u"データベースファイルが壊れています。"_s)) << e.message().toStdString();
+    }
 }
 
 } // namespace
