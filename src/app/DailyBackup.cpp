@@ -26,6 +26,7 @@ void DailyBackup::start()
     worker = std::thread([this] {
         try {
             Database source(path, password, Database::Access::ReadOnly, Database::Check::Light);
+            source.setCache(Database::Cache::Passing);
             makeDailyBackup(source);
         } catch (const DbError& e) {
             const QString failure = e.message();

@@ -4,9 +4,11 @@
 #include "csv/CsvText.h"
 #include "roster/EntrySave.h"
 #include "roster/EntryState.h"
+#include "store/ReadingOrder.h"
 #include "store/Transaction.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +114,8 @@ ImportResult importLines(Database& db, const std::vector<QStringList>& lines, in
     static const std::string sql = insertSql();
     const std::array<int, Field::Count> columns = fileColumns(mapping);
     ImportResult result;
+    db.setCache(Database::Cache::Bulk);
+    const auto usualCache = qScopeGuard([&db] { db.setCache(Database::Cache::Usual); });
     Transaction tx(db);
     Params values;
     for (int line = firstLine; line < int(lines.size()); ++line) {
@@ -134,6 +138,7 @@ ImportResult importLines(Database& db, const std::vector<QStringList>& lines, in
         }
         progress(line, named);
     }
+    updateReadingOrder(db);  // the new records' sort keys, in the same transaction
     tx.commit();
     return result;
 }

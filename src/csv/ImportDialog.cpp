@@ -158,9 +158,10 @@ void ImportDialog::import()
     const ImportResult result = importLines(db, lines, firstLine(), columns, [&](int line, bool stored) {
         if (stored)
             judgePostal(line, findings);
-        progress->setValue(line);
-        if (line % 100 == 0)
+        if (line % 100 == 0) {
+            progress->setValue(line);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     });
     main.refreshAfter(u"インポート"_s);
     QString done = u"インポート完了しました。"_s;

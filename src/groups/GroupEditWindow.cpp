@@ -76,14 +76,14 @@ void GroupEditWindow::connectHandlers()
 
 void GroupEditWindow::listGroup()
 {
-    candidates->setIds(rosterIds(db, groupBox->currentText()));
+    candidates->setListing(Listing::ofGroup(db, groupBox->currentText()));
 }
 
 void GroupEditWindow::search()
 {
-    std::vector<qint64> found = searchIds(db, searchBox->text());
-    if (!found.empty())
-        candidates->setIds(std::move(found));
+    Listing found = Listing::found(db, searchBox->text());
+    if (found.count() > 0)
+        candidates->setListing(std::move(found));
 }
 
 void GroupEditWindow::addCandidate(int row)
@@ -106,7 +106,7 @@ void GroupEditWindow::removeSelected(int row)
 
 void GroupEditWindow::datarenewal()
 {
-    selection->setIds(markedIds(db));
+    selection->setListing(Listing::marked(db));
     countLabel->setText(QString::number(selection->count()) + u"件"_s);
 }
 

@@ -66,7 +66,8 @@ void MainWindow::connectHandlers()
     });
     guard.onClicked(quitButton, [this] { close(); });
     guard.onDoubleClicked(list, [this](const QModelIndex& index) {
-        openEntry(QString::number(model->idAt(index.row())));
+        if (const qint64 id = model->idAt(index.row()))
+            openEntry(QString::number(id));
     });
     reportReadFailures(model, guard);
 }
@@ -112,7 +113,7 @@ void MainWindow::editGroup()
 
 void MainWindow::refreshList()
 {
-    model->setIds(rosterIds(db, chosenGroup()));
+    model->setListing(Listing::ofGroup(db, chosenGroup()));
     countLabel->setText(QString::number(model->count()) + u"件"_s);
 }
 

@@ -40,12 +40,17 @@ int RosterModel::widthTwips(int column)
 
 RosterModel::RosterModel(Database& database, QObject* parent) : QAbstractTableModel(parent), db(database) {}
 
-void RosterModel::setIds(std::vector<qint64> ids)
+void RosterModel::setListing(Listing listing)
 {
     beginResetModel();
-    list = std::move(ids);
+    list = std::move(listing);
     pages.clear();
     endResetModel();
+}
+
+std::vector<qint64> RosterModel::ids() const
+{
+    return list.allIds(db);
 }
 
 const RosterRow& RosterModel::rowAt(int row) const
@@ -62,20 +67,16 @@ const std::vector<RosterRow>& RosterModel::page(int number) const
         const auto first = pages.begin(), last = std::prev(pages.end());
         pages.erase(number - first->first > last->first - number ? first : last);
     }
-    const auto from = list.begin() + qsizetype(number) * rowsPerPage;
-    const std::vector<qint64> ids(from, std::min(from + rowsPerPage, list.end()));
+    std::vector<RosterRow>& rows = pages[number];
     try {
-        return pages[number] = rosterRowsOf(db, ids);
+        rows = rosterRowsOf(db, list.ids(db, number * rowsPerPage, rowsPerPage));
     } catch (const DbError& e) {
         const QString message = e.message();
         auto* self = const_cast<RosterModel*>(this);
         QMetaObject::invokeMethod(self, [self, message] { emit self->readFailed(message); }, Qt::QueuedConnection);
-        std::vector<RosterRow>& unread = pages[number];
-        unread.resize(ids.size());
-        for (size_t i = 0; i < ids.size(); ++i)
-            unread[i].cells[RosterRow::Id] = QString::number(ids[i]);
-        return unread;
     }
+    rows.resize(std::min(rowsPerPage, count() - number * rowsPerPage));
+    return rows;
 }
 
 int RosterModel::rowCount(const QModelIndex& parent) const

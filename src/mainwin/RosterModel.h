@@ -7,19 +7,22 @@
 
 class Database;
 
-// The roster list as a table over record IDs in reading order. The rows' cells
-// are read when shown, a page of rows at a time, and only the pages near the
-// ones shown are kept, so a list of any length shows at once. A page that
-// cannot be read shows empty cells and reports readFailed (after the paint).
+// The roster list as a table over a listing in reading order. The rows (their
+// IDs and cells) are read when shown, a page of rows at a time, and only the
+// pages near the ones shown are kept, so a list of any length shows at once.
+// The row count is the listing's; a row past the end of a roster that shrank
+// meanwhile is empty (ID 0). A page that cannot be read shows empty cells and
+// reports readFailed (after the paint).
 class RosterModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     RosterModel(Database& db, QObject* parent);
 
-    void setIds(std::vector<qint64> ids);
-    const std::vector<qint64>& ids() const { return list; }
-    int count() const { return int(list.size()); }
-    qint64 idAt(int row) const { return list.at(row); }
+    void setListing(Listing listing);
+    // Every listed ID, read now.
+    std::vector<qint64> ids() const;
+    int count() const { return list.count(); }
+    qint64 idAt(int row) const { return rowAt(row).id(); }
     // The row's cells, read if not at hand.
     const RosterRow& rowAt(int row) const;
 
@@ -39,6 +42,6 @@ private:
     const std::vector<RosterRow>& page(int number) const;
 
     Database& db;
-    std::vector<qint64> list;
+    Listing list;
     mutable std::map<int, std::vector<RosterRow>> pages;  // by page number
 };

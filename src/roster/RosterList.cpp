@@ -40,24 +40,23 @@ std::string searchCondition()
     return where;
 }
 
-// IDs in the stored reading order; ties (equal readings) by ID.
-const std::string keyed = "SELECT 並び順.ID FROM 並び順 ";
-const std::string byKey = " ORDER BY 並び順.キー, 並び順.ID";
-const std::string allIdsSql = keyed + byKey;
-const std::string groupIdsSql = keyed + "JOIN リスト一覧 ON リスト一覧.ID = 並び順.ID WHERE リスト一覧.リスト名 = ?" + byKey;
-const std::string markedIdsSql = keyed + "JOIN リスト一覧 ON リスト一覧.ID = 並び順.ID WHERE リスト一覧.予備１ = 'クローン'" + byKey;
-const std::string searchIdsSql = keyed + "JOIN 名簿 ON 名簿.ID = 並び順.ID " + mailJoins + "WHERE " + searchCondition() + byKey;
+// Lists in the stored reading order; ties (equal readings) by ID.
+const std::string keyed = "FROM 並び順 ";
+const std::string groupFrom = keyed + "JOIN リスト一覧 ON リスト一覧.ID = 並び順.ID WHERE リスト一覧.リスト名 = ?";
+const std::string markedFrom = keyed + "JOIN リスト一覧 ON リスト一覧.ID = 並び順.ID WHERE リスト一覧.予備１ = 'クローン'";
+const std::string foundFrom = keyed + "JOIN 名簿 ON 名簿.ID = 並び順.ID " + mailJoins + "WHERE " + searchCondition();
+const std::string forward = " ORDER BY 並び順.キー, 並び順.ID";
+const std::string backward = " ORDER BY 並び順.キー DESC, 並び順.ID DESC";
 
 // Whole rows in the stored reading order.
 const std::string keyedRows = select + "JOIN 並び順 ON 並び順.ID = 名簿.ID ";
-const std::string allRowsSql = keyedRows + mailJoins + byKey;
-const std::string groupRowsSql = keyedRows + listJoin + mailJoins + "WHERE リスト一覧.リスト名 = ?" + byKey;
+const std::string allRowsSql = keyedRows + mailJoins + forward;
+const std::string groupRowsSql = keyedRows + listJoin + mailJoins + "WHERE リスト一覧.リスト名 = ?" + forward;
 
-std::vector<qint64> ids(Database& db, const std::string& sql, const Params& params)
+std::vector<qint64> idsOf(Database& db, const std::string& sql, const Params& params)
 {
-    updateReadingOrder(db);
     std::vector<qint64> result;
-    db.forEach(sql, params, [&result](const RowReader& row) { result.push_back(row.text(0).toLongLong()); });
+    db.forEach(sql, params, [&result](const RowReader& row) { result.push_back(row.integer(0)); });
     return result;
 }
 
@@ -113,19 +112,42 @@ std::vector<RosterRow> loadRoster(Database& db, const QString& group)
     return group == allGroups ? rosterRows(db, allSql, {}) : rosterRows(db, groupSql, {group});
 }
 
-std::vector<qint64> rosterIds(Database& db, const QString& group)
+Listing::Listing(Database& db, std::string fromClause, Params values) : from(std::move(fromClause)), params(std::move(values))
 {
-    return group == allGroups ? ids(db, allIdsSql, {}) : ids(db, groupIdsSql, {group});
+    updateReadingOrder(db);
+    total = from == keyed ? rosterCount(db) : int(text(*db.scalar("SELECT count(*) " + from, params)).toLongLong());
 }
 
-std::vector<qint64> markedIds(Database& db)
+Listing Listing::ofGroup(Database& db, const QString& group)
 {
-    return ids(db, markedIdsSql, {});
+    return group == allGroups ? Listing(db, keyed, {}) : Listing(db, groupFrom, {group});
 }
 
-std::vector<qint64> searchIds(Database& db, const QString& text)
+Listing Listing::marked(Database& db)
 {
-    return ids(db, searchIdsSql, {containsPattern(text)});
+    return Listing(db, markedFrom, {});
+}
+
+Listing Listing::found(Database& db, const QString& text)
+{
+    return Listing(db, foundFrom, {containsPattern(text)});
+}
+
+std::vector<qint64> Listing::ids(Database& db, int first, int size) const
+{
+    size = std::clamp(total - first, 0, size);
+    const bool fromTheEnd = first > total - first - size;
+    Params values = params;
+    values << size << (fromTheEnd ? total - first - size : first);
+    std::vector<qint64> result = idsOf(db, "SELECT 並び順.ID " + from + (fromTheEnd ? backward : forward) + " LIMIT ? OFFSET ?", values);
+    if (fromTheEnd)
+        std::reverse(result.begin(), result.end());
+    return result;
+}
+
+std::vector<qint64> Listing::allIds(Database& db) const
+{
+    return idsOf(db, "SELECT 並び順.ID " + from + forward, params);
 }
 
 void forEachListed(Database& db, const QString& group, const std::function<void(const RosterRow&)>& take)

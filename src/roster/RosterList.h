@@ -37,14 +37,33 @@ QString likeLiteral(const QString& text);
 // A LIKE pattern finding the text anywhere, its own wildcard characters taken literally.
 QString containsPattern(const QString& text);
 
-// Lists as record IDs in reading order (the stored sort keys, made current
-// first), what a list shows before it reads the rows it displays: a group's
-// members (or all, for 全て); the records holding a selection mark; the records
-// any of whose fourteen fields (the mail fields by address) contains the text
-// (an empty text finds every record with a value).
-std::vector<qint64> rosterIds(Database& db, const QString& group);
-std::vector<qint64> markedIds(Database& db);
-std::vector<qint64> searchIds(Database& db, const QString& text);
+// One of the lists the windows show, in the stored reading order (made current
+// when the listing is made), read in pieces: its length, counted when made; the
+// IDs of a stretch of it, read from the nearer end so a stretch anywhere in a
+// long list is found at once; and all of its IDs. A stretch read after the
+// roster changed follows the roster as it is then.
+class Listing {
+public:
+    Listing() = default;  // nothing listed
+    // A group's members (every record for 全て).
+    static Listing ofGroup(Database& db, const QString& group);
+    // The records holding a selection mark.
+    static Listing marked(Database& db);
+    // The records any of whose fourteen fields (the mail fields by address)
+    // contains the text; an empty text finds every record with a value.
+    static Listing found(Database& db, const QString& text);
+
+    int count() const { return total; }
+    std::vector<qint64> ids(Database& db, int first, int size) const;
+    std::vector<qint64> allIds(Database& db) const;
+
+private:
+    Listing(Database& db, std::string from, Params params);
+
+    std::string from;  // the FROM and WHERE clauses of the list's IDs (並び順.ID)
+    Params params;
+    int total = 0;
+};
 
 // The rows of the records, in the order of the IDs; a record deleted since is a
 // row with its ID alone.

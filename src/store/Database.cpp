@@ -77,13 +77,21 @@ void Database::configure(Access access, Check check)
         checkIntegrity(*this);
     else
         exec("SELECT max(ID) FROM 名簿");
-    // Every page read from the file is decrypted: keep the roster in memory.
-    exec("PRAGMA cache_size = -32768");
+    setCache(Cache::Usual);
     if (access != Access::ReadWrite)
         return;
     exec("BEGIN IMMEDIATE");
     exec("COMMIT");
     exec("PRAGMA journal_mode=WAL");
+}
+
+// Every page read from the file is decrypted: keep the roster in memory, and
+// the pages a bulk change touches until its commit.
+void Database::setCache(Cache size)
+{
+    exec(size == Cache::Bulk ? "PRAGMA cache_size = -262144"
+         : size == Cache::Passing ? "PRAGMA cache_size = -2048"
+                                  : "PRAGMA cache_size = -32768");
 }
 
 Database::~Database()
@@ -272,6 +280,11 @@ int RowReader::columns() const
 bool RowReader::isNull(int column) const
 {
     return sqlite3_column_type(stmt, column) == SQLITE_NULL;
+}
+
+qint64 RowReader::integer(int column) const
+{
+    return sqlite3_column_int64(stmt, column);
 }
 
 QString RowReader::text(int column) const

@@ -30,6 +30,7 @@ public:
     explicit RowReader(sqlite3_stmt* statement) : stmt(statement) {}
     int columns() const;
     bool isNull(int column) const;
+    qint64 integer(int column) const;
     // The column's text, NULL read as empty.
     QString text(int column) const;
     Value value(int column) const;
@@ -71,6 +72,13 @@ public:
     // The first column of the first row, or nullopt when there is no row.
     std::optional<Value> scalar(std::string_view sql, const Params& params = {});
     qint64 lastInsertId() const;
+    // How many pages the connection keeps decrypted in memory.
+    enum class Cache {
+        Usual,  // the roster in memory, for the windows and commands
+        Bulk,  // room for every page a bulk change of a large roster touches (an import)
+        Passing,  // little: a single pass over the file (a backup made in the background)
+    };
+    void setCache(Cache size);
     // The rows the last INSERT, UPDATE or DELETE changed.
     int changes() const;
     bool inTransaction() const;

@@ -8,12 +8,15 @@ namespace {
 const char* const creation[] = {
     "CREATE TABLE 並び順 (ID INTEGER PRIMARY KEY, キー BLOB)",
     "CREATE INDEX 並び順_キー ON 並び順 (キー)",
+    "CREATE TABLE 並び順件数 (件数 INTEGER NOT NULL)",
     "CREATE TRIGGER 並び順_追加 AFTER INSERT ON 名簿 BEGIN "
-    "INSERT OR REPLACE INTO 並び順 (ID, キー) VALUES (NEW.ID, NULL); END",
+    "INSERT INTO 並び順 (ID, キー) VALUES (NEW.ID, NULL); UPDATE 並び順件数 SET 件数 = 件数 + 1; END",
     "CREATE TRIGGER 並び順_読み AFTER UPDATE OF ふりがな, ID ON 名簿 BEGIN "
-    "DELETE FROM 並び順 WHERE ID = OLD.ID; INSERT OR REPLACE INTO 並び順 (ID, キー) VALUES (NEW.ID, NULL); END",
-    "CREATE TRIGGER 並び順_削除 AFTER DELETE ON 名簿 BEGIN DELETE FROM 並び順 WHERE ID = OLD.ID; END",
+    "DELETE FROM 並び順 WHERE ID = OLD.ID; INSERT INTO 並び順 (ID, キー) VALUES (NEW.ID, NULL); END",
+    "CREATE TRIGGER 並び順_削除 AFTER DELETE ON 名簿 BEGIN "
+    "DELETE FROM 並び順 WHERE ID = OLD.ID; UPDATE 並び順件数 SET 件数 = 件数 - 1; END",
     "INSERT INTO 並び順 (ID, キー) SELECT ID, NULL FROM 名簿",
+    "INSERT INTO 並び順件数 (件数) SELECT count(*) FROM 名簿",
 };
 
 } // namespace
@@ -21,10 +24,15 @@ const char* const creation[] = {
 void updateReadingOrder(Database& db)
 {
     Transaction tx(db);
-    if (!db.scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '並び順'")) {
+    if (!db.scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '並び順件数'")) {
         for (const char* sql : creation)
             db.exec(sql);
     }
     db.exec("UPDATE 並び順 SET キー = ja_sort_key((SELECT ふりがな FROM 名簿 WHERE 名簿.ID = 並び順.ID)) WHERE キー IS NULL");
     tx.commit();
+}
+
+int rosterCount(Database& db)
+{
+    return int(text(*db.scalar("SELECT 件数 FROM 並び順件数")).toLongLong());
 }

@@ -7,7 +7,11 @@ class Database;
 // reads an index instead of sorting. Triggers written in plain SQL keep the
 // table in step with 名簿 whatever writes to it: a new record gets a row
 // without a key, a changed reading clears its key, a deleted record loses its
-// row. Keys are computed where missing before a list is read.
+// row; a counter beside it holds the number of records. Keys are computed where
+// missing before a list is read.
 //
 // Makes the table when the roster has none yet, then computes the missing keys.
 void updateReadingOrder(Database& db);
+
+// The number of records, from the counter (no table is read).
+int rosterCount(Database& db);

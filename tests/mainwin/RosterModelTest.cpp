@@ -29,7 +29,7 @@ TEST(RosterModel, ShowsEveryRowOfALongListInReadingOrderWhileKeepingOnlyNearPage
     }
     RosterModel model(t.db(), nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setIds(rosterIds(t.db(), allGroups));
+    model.setListing(Listing::ofGroup(t.db(), allGroups));
     const std::vector<RosterRow> all = loadRoster(t.db(), allGroups);
     ASSERT_EQ(model.rowCount(), 2500);
     for (int row : {0, 2499, 1234, 99, 100, 2400, 0}) {
@@ -40,8 +40,10 @@ TEST(RosterModel, ShowsEveryRowOfALongListInReadingOrderWhileKeepingOnlyNearPage
         ASSERT_EQ(nameAt(model, row), all[row].cells[RosterRow::Name]) << row;
 }
 
-// The list read between changes: a row deleted meanwhile shows its ID alone, the
-// row count holds until the list is read again, which then has the new record in place.
+// Records deleted and added between fetches: the pages read later hold the
+// roster as it is then, in reading order, without the deleted records; the row
+// count holds until the list is read again, which then shows the roster as it
+// is, the new record in its place.
 TEST(RosterModel, StaysConsistentWhenRecordsComeAndGoBetweenFetches)
 {
     TestDatabase t;
@@ -50,21 +52,31 @@ TEST(RosterModel, StaysConsistentWhenRecordsComeAndGoBetweenFetches)
         ids.push_back(t.addRecord({{"姓", u"会員%1"_s.arg(i)}, {"ふりがな", u"か%1"_s.arg(i, 3, 10, QChar(u'0'))}}));
     RosterModel model(t.db(), nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setIds(rosterIds(t.db(), allGroups));
+    model.setListing(Listing::ofGroup(t.db(), allGroups));
     EXPECT_EQ(nameAt(model, 0), u"会員0　"_s);
 
-    deleteEntry(t.db(), ids[150]);
-    t.addRecord({{"姓", u"新人"_s}, {"ふりがな", u"か150あ"_s}});
-    EXPECT_EQ(model.rowCount(), 250);
-    EXPECT_EQ(nameAt(model, 150), QString()) << "deleted since the list was read";
-    EXPECT_EQ(model.index(150, RosterRow::Id).data().toString(), QString::number(ids[150]));
-    EXPECT_EQ(nameAt(model, 151), u"会員151　"_s);
+    for (const int gone : {10, 150, 151, 240})
+        deleteEntry(t.db(), ids[gone]);
+    t.addRecord({{"姓", u"新人"_s}, {"ふりがな", u"か120あ"_s}});
+    ASSERT_EQ(model.rowCount(), 250);
+    QStringList later;
+    for (int row = 100; row < 250; ++row) {
+        if (const QString name = nameAt(model, row); !name.isEmpty())
+            later << name;
+    }
+    EXPECT_FALSE(later.contains(u"会員150　"_s) || later.contains(u"会員240　"_s));
+    for (qsizetype i = 1; i < later.size(); ++i) {
+        if (later[i] != u"新人　"_s && later[i - 1] != u"新人　"_s)
+            EXPECT_LT(later[i - 1].mid(2).chopped(1).toInt(), later[i].mid(2).chopped(1).toInt()) << "in reading order";
+    }
 
-    model.setIds(rosterIds(t.db(), allGroups));
-    EXPECT_EQ(model.rowCount(), 250);
-    EXPECT_EQ(nameAt(model, 150), u"新人　"_s);
-    EXPECT_EQ(nameAt(model, 151), u"会員151　"_s);
-    model.setIds({});
+    model.setListing(Listing::ofGroup(t.db(), allGroups));
+    const std::vector<RosterRow> now = loadRoster(t.db(), allGroups);
+    ASSERT_EQ(model.rowCount(), 247);
+    for (int row = 0; row < 247; ++row)
+        ASSERT_EQ(nameAt(model, row), now[row].cells[RosterRow::Name]) << row;
+    EXPECT_EQ(int(model.ids().size()), 247);
+    model.setListing({});
     EXPECT_EQ(model.rowCount(), 0);
 }
 
