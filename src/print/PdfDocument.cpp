@@ -183,7 +183,8 @@ void PdfDocument::beginPage()
 {
     endPage();
     pageOpen = true;
-    fill = Qt::black;
+    fill = Qt::black;  // a page's content starts from the initial graphics and text state
+    leading = 0;
     content.clear();
 }
 

@@ -6,6 +6,8 @@
 #include <QRawFont>
 #include <QRectF>
 
+class QPainter;
+
 // Glyphs of one face at one size, each at its baseline position (twips from
 // the page's top-left corner), with the character it stands for.
 struct PlacedGlyphs {
@@ -26,8 +28,6 @@ public:
     virtual void newPage() {}
     virtual void endJob() {}
 };
-
-class QPainter;
 
 // A surface over a painter whose coordinates are twips.
 class PainterSurface : public Surface {

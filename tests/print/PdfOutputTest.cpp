@@ -31,7 +31,18 @@ QRectF wordBox(const QString& bbox, const QString& word)
                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
 }
 
-// Two pages: text with a character the face lacks, rectangles filled and outlined, shifted 1 mm right.
+// A column of characters, one below the other at the same step.
+void printColumn(Target& t, const QString& text, double x, double top, double step)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        t.setCurrentX(x);
+        t.setCurrentY(top + i * step);
+        t.printText(text.mid(i, 1));
+    }
+}
+
+// Two pages: text with a character the face lacks, rectangles filled and
+// outlined, a column of the same step on each, shifted 1 mm right.
 TEST(PdfOutput, TextAndRectanglesWhereTheyAreDrawnInEmbeddedSearchableFaces)
 {
     QTemporaryDir dir;
@@ -46,7 +57,9 @@ TEST(PdfOutput, TextAndRectanglesWhereTheyAreDrawnInEmbeddedSearchableFaces)
         t.printLine(u"山田Ŵ様"_s);
         t.rectangle(2880, 2880, 4320, 4320, qRgb(0, 0, 0), true);
         t.rectangle(5760, 2880, 7200, 4320, qRgb(0, 0, 0), false);
+        printColumn(t, u"東京都"_s, 8640, 1440, 300);
         t.newPage();
+        printColumn(t, u"大阪府"_s, 8640, 1440, 300);
         t.setFontSize(24);
         t.setCurrentX(1440);
         t.setCurrentY(2880);
@@ -64,6 +77,13 @@ TEST(PdfOutput, TextAndRectanglesWhereTheyAreDrawnInEmbeddedSearchableFaces)
     EXPECT_NEAR(second.left(), 72 + mm, 0.05);
     EXPECT_NEAR(second.top(), 144, 0.5);
     EXPECT_NEAR(second.width(), 48, 0.05) << "two characters of one em at 24 points";
+    for (const QString& column : {u"東京都"_s, u"大阪府"_s}) {
+        for (int i = 0; i < 3; ++i) {
+            const QRectF box = wordBox(bbox, column.mid(i, 1));
+            EXPECT_NEAR(box.left(), 432 + mm, 0.05) << column.toStdString() << i;
+            EXPECT_NEAR(box.top(), 72 + 15 * i, 0.3) << column.toStdString() << i;
+        }
+    }
 
     const QString fonts = run(u"pdffonts"_s, {pdf});
     static const QRegularExpression embeddedSubset(u"\\+IPAMincho +CID TrueType +Identity-H +yes +yes +yes"_s);
