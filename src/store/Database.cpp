@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -210,6 +213,19 @@ sqlite3* openCopy(const QString& path, const QByteArray& key, int flags)
     return copy;
 }
 
+// Renames the file over the target and makes the rename last (the folder synced).
+bool renameDurably(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
 void runBackup(sqlite3* to, sqlite3* from, const QString& what)
 {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
@@ -237,6 +253,35 @@ void Database::restoreFrom(const Database& source)
 {
     statements.clear();
     runBackup(db, source.db, u"元に戻せません: %1"_s.arg(QDir::toNativeSeparators(source.path())));
+}
+
+void Database::changePassword(const QByteArray& newKey)
+{
+    const QString temporary = file + u".rekey"_s;
+    const QString what = u"パスワードを変えられません: %1"_s.arg(QDir::toNativeSeparators(file));
+    QFile::remove(temporary);
+    QFile owned(temporary);
+    if (!owned.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        throw DbError(u"%1\n%2"_s.arg(what, owned.errorString()));
+    owned.close();
+    {
+        sqlite3* copy = openCopy(temporary, newKey, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        const auto close = qScopeGuard([copy] { sqlite3_close(copy); });
+        runBackup(copy, db, what);
+    }
+    statements.clear();
+    sqlite3_close(db);
+    db = nullptr;
+    const bool othersOpen = QFileInfo::exists(file + u"-wal"_s);  // the last connection to close removes it
+    if (othersOpen || !renameDurably(temporary, file)) {
+        QFile::remove(temporary);
+        openKeyed(password, Access::ReadWrite);
+        configure(Access::ReadWrite, Check::Light);
+        throw DbError(othersOpen ? u"%1\nほかのプログラムがこの名簿を開いています。閉じてから、もう一度実行してください。"_s.arg(what) : what);
+    }
+    password = newKey;
+    openKeyed(password, Access::ReadWrite);
+    configure(Access::ReadWrite, Check::Light);
 }
 
 QString Database::engineVersion()

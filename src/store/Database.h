@@ -95,6 +95,13 @@ public:
     void copyTo(const QString& target);
     // Replaces the whole database by another one opened as a snapshot. Throws DbError.
     void restoreFrom(const Database& source);
+    // Encrypts the roster with another password: a copy under the new one is
+    // written whole beside the file (NAME.rekey), the connection closed, the copy
+    // renamed over the file and opened. A crash at any moment leaves the file
+    // under the old password or the new one. Refused (DbError, nothing changed)
+    // while another connection has the file open. Throws DbError.
+    void changePassword(const QByteArray& newKey);
+    const QByteArray& key() const { return password; }
     sqlite3* handle() const { return db; }
 
 private:

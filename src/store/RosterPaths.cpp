@@ -43,7 +43,7 @@ bool belongsToRoster(const QString& rosterPath, const QString& path)
 {
     const QString roster = resolved(rosterPath);
     const QString target = resolved(path);
-    for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s, u".lock"_s}) {
+    for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s, u"-journal"_s, u".lock"_s, u".rekey"_s}) {
         if (target == roster + suffix)
             return true;
     }
