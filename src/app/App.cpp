@@ -5,6 +5,7 @@
 #include "groups/GroupEditWindow.h"
 #include "groups/GroupsDialog.h"
 #include "mainwin/MainWindow.h"
+#include "password/PasswordWindow.h"
 #include "print/PrintFrame.h"
 #include "store/Database.h"
 #include "ui/ShowOver.h"
@@ -21,6 +22,8 @@ App::App(std::unique_ptr<Database> database, Dialogs& messages)
     QObject::connect(main.get(), &MainWindow::entryRequested, main.get(), [this] { openEntryWindow(); });
     QObject::connect(main.get(), &MainWindow::groupsRequested, main.get(),
                      [this] { showOver(main.get(), new GroupsDialog(*db, dialogs, *main)); });
+    QObject::connect(main.get(), &MainWindow::passwordRequested, main.get(),
+                     [this] { showOver(main.get(), new PasswordWindow(*db, dialogs)); });
     QObject::connect(main.get(), &MainWindow::groupEditRequested, main.get(),
                      [this] { showOver(main.get(), new GroupEditWindow(*db, dialogs, *main)); });
     QObject::connect(main.get(), &MainWindow::printRequested, main.get(), [this] {

@@ -1,5 +1,7 @@
 #include "app/CheckCommand.h"
 
+#include "app/PasswordPrompt.h"
+
 #include "app/RunChoice.h"
 #include "csv/FindingsCsv.h"
 #include "layouts/FitCheck.h"
@@ -87,7 +89,7 @@ int runCheckCommand(const QStringList& arguments)
         if (!fitting && (parser.isSet(run.type) || parser.isSet(run.font) || parser.isSet(run.option)))
             throw CommandFailure{2, u"--type、--option、--font は --fit と一緒に使います。"_s};
         const PanelChoice panel = panelChoice(parser, run, u"postcard"_s);
-        const std::unique_ptr<Database> roster = openRosterForReading(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+        const std::unique_ptr<Database> roster = openForReading(databasePath(QCoreApplication::applicationDirPath()));
         const QString name = parser.value(group);
         if (name != allGroups && !groupNames(*roster).contains(name))
             throw CommandFailure{2, u"グループ「%1」はありません。"_s.arg(name)};

@@ -1,5 +1,7 @@
 #include "app/PrintCommand.h"
 
+#include "app/PasswordPrompt.h"
+
 #include "app/RunChoice.h"
 #include "layouts/LabelLayout.h"
 #include "layouts/PrintContext.h"
@@ -88,7 +90,7 @@ std::unique_ptr<PrintOutput> outputFor(const PrintRequest& request, const QStrin
 
 void print(const PrintRequest& request)
 {
-    const std::unique_ptr<Database> roster = openRosterForReading(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+    const std::unique_ptr<Database> roster = openForReading(databasePath(QCoreApplication::applicationDirPath()));
     Database& db = *roster;
     if (!groupNames(db).contains(request.group))
         throw Failure{1, u"グループ「%1」はありません。"_s.arg(request.group)};

@@ -1,5 +1,6 @@
 #include "app/RestoreCommand.h"
 
+#include "app/PasswordPrompt.h"
 #include "store/Backups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
@@ -11,6 +12,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+std::unique_ptr<Database> openBackup(const QString& backup, const QByteArray& rosterKey)
+{
+    const auto open = [&backup](const QByteArray& key) {
+        return std::make_unique<Database>(backup, key, Database::Access::Snapshot);
+    };
+    for (const QByteArray& key : {rosterKey, builtInKey()}) {
+        try {
+            return open(key);
+        } catch (const DbOpenError& e) {
+            if (!needsAnotherPassword(e, backup))
+                throw;
+        }
+    }
+    return openAskingPassword<std::unique_ptr<Database>>(backup, open, askOnTerminal);
+}
+
+} // namespace
+
 int runRestoreCommand(const QStringList& arguments, QTextStream& answers)
 {
     QTextStream err(stderr);
@@ -21,10 +42,13 @@ int runRestoreCommand(const QStringList& arguments, QTextStream& answers)
     }
     const QString backup = arguments[1];
     try {
-        RosterForWriting roster = openRosterForWriting(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+        const QString path = databasePath(QCoreApplication::applicationDirPath());
+        RosterForWriting roster = openAskingPassword<RosterForWriting>(
+            path, [&path](const QByteArray& key) { return openRosterForWriting(path, key); }, askOnTerminal);
         Database& db = *roster.db;
-        // The backup is read as an unchanging file, with the same checks as the roster itself.
-        const Database source(backup, databaseKey(), Database::Access::Snapshot);
+        // The backup is read as an unchanging file, with the same checks as the roster itself: under the
+        // roster's password, or the one it was made with; restored, it takes the roster's password.
+        const std::unique_ptr<Database> source = openBackup(backup, db.key());
         out << u"%1 を %2 に戻します。今のファイルはバックアップとして残します。よろしいですか？ [y/N] "_s
                    .arg(QDir::toNativeSeparators(backup), QDir::toNativeSeparators(db.path()))
             << Qt::flush;
@@ -34,7 +58,7 @@ int runRestoreCommand(const QStringList& arguments, QTextStream& answers)
             return 1;
         }
         const QString kept = writeBackup(db);
-        db.restoreFrom(source);
+        db.restoreFrom(*source);
         trimBackups(db.path(), {backup, kept});
         out << u"戻しました。戻す前のファイル: %1"_s.arg(QDir::toNativeSeparators(kept)) << Qt::endl;
         return 0;

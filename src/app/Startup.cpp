@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/DailyBackup.h"
+#include "app/PasswordPrompt.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
 #include "store/OpenChecks.h"
@@ -33,6 +34,16 @@ void createFirstDatabase(const QString& path, Dialogs& dialogs)
     dialogs.message(nullptr, note);
 }
 
+// A roster under a password of its own asks for it in a small window.
+PasswordAsk askInWindow(Dialogs& dialogs)
+{
+    return [&dialogs](bool again) -> std::optional<QByteArray> {
+        const std::optional<QString> typed = dialogs.askPassword(
+            nullptr, again ? u"パスワードが違います。もう一度入力してください。"_s : u"この名簿のパスワードを入力してください。"_s);
+        return typed ? std::optional(typed->toUtf8()) : std::nullopt;
+    };
+}
+
 } // namespace
 
 Running::Running(std::unique_ptr<QLockFile> l, std::unique_ptr<App> a) : lock(std::move(l)), app(std::move(a)) {}
@@ -46,10 +57,12 @@ std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dia
     try {
         if (!location.chosenByUser && !QFileInfo::exists(path))
             createFirstDatabase(path, dialogs);
-        RosterForWriting roster = openRosterForWriting(path, databaseKey());
+        RosterForWriting roster = openAskingPassword<RosterForWriting>(
+            path, [&path](const QByteArray& key) { return openRosterForWriting(path, key); }, askInWindow(dialogs));
+        const QByteArray key = roster.db->key();
         auto app = std::make_unique<App>(std::move(roster.db), dialogs);
         auto running = std::make_unique<Running>(std::move(roster.lock), std::move(app));
-        running->backup = std::make_unique<DailyBackup>(path, databaseKey(), dialogs);
+        running->backup = std::make_unique<DailyBackup>(path, key, dialogs);
         return running;
     } catch (const DbError& e) {
         // An open error names the file already; a failure of the main window's first statements does not.

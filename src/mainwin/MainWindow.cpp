@@ -42,6 +42,7 @@ void MainWindow::buildControls()
     placeTwips(openModeLabel, 120, 480, 975, 255);
     constexpr int height = 375;
     groupsButton = makeButton(this, {u"Command1"_s, u"設定"_s, {2760, 120, 615, height}});
+    passwordButton = makeButton(this, {u"Command8"_s, u"パスワード設定"_s, {5160, 120, 1215, height}});
     entryButton = makeButton(this, {u"Command6"_s, u"名簿編集"_s, {6480, 120, 1215, height}});
     quitButton = makeButton(this, {u"Command4"_s, u"終了"_s, {7800, 120, 1215, height}});
     groupIoButton = makeButton(this, {u"Command5"_s, u"グループＩ／Ｅ"_s, {5160, 600, 1215, height}});
@@ -55,6 +56,7 @@ void MainWindow::connectHandlers()
     guard.onActivated(groupBox, [this](int) { refreshList(); });
     guard.onClicked(groupsButton, [this] { emit groupsRequested(); });
     guard.onClicked(entryButton, [this] { openEntry(searchMode); });
+    guard.onClicked(passwordButton, [this] { emit passwordRequested(); });
     guard.onClicked(groupEditButton, [this] { editGroup(); });
     guard.onClicked(groupPrintButton, [this] {
         if (aGroupIsChosen() && model->count() > 0)

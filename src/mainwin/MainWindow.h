@@ -46,6 +46,8 @@ signals:
     void printRequested();
     // グループＩ／Ｅ with something chosen in the group selector: the chooser in group mode.
     void groupExportRequested();
+    // パスワード設定: the password window.
+    void passwordRequested();
     // The window has closed and stored its position: the program ends.
     void closed();
 
@@ -68,6 +70,7 @@ private:
     QLabel* countLabel = nullptr;
     QLabel* openModeLabel = nullptr;
     QPushButton* groupsButton = nullptr;     // 設定
+    QPushButton* passwordButton = nullptr;   // パスワード設定
     QPushButton* entryButton = nullptr;      // 名簿編集
     QPushButton* quitButton = nullptr;       // 終了
     QPushButton* groupIoButton = nullptr;    // グループＩ／Ｅ

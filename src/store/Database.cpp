@@ -45,7 +45,8 @@ Database::Database(const QString& path, const QByteArray& key, Access access, Ch
         statements.clear();
         sqlite3_close(db);
         db = nullptr;
-        throw DbOpenError(u"データベースファイルを開けません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), openCause(e, path)));
+        throw DbOpenError(u"データベースファイルを開けません。\n%1\n%2"_s.arg(QDir::toNativeSeparators(path), openCause(e, path)),
+                          e.engineCode());
     }
 }
 
@@ -282,6 +283,14 @@ void Database::changePassword(const QByteArray& newKey)
     password = newKey;
     openKeyed(password, Access::ReadWrite);
     configure(Access::ReadWrite, Check::Light);
+}
+
+bool needsAnotherPassword(const DbError& error, const QString& path)
+{
+    if (error.engineCode() != SQLITE_NOTADB)
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && !file.read(16).startsWith("SQLite format 3");
 }
 
 QString Database::engineVersion()

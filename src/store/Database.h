@@ -117,3 +117,7 @@ private:
     sqlite3* db = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements;
 };
+
+// The file would not open with the password given and is encrypted (not a plain
+// SQLite file): it may open with a password of its own.
+bool needsAnotherPassword(const DbError& error, const QString& path);

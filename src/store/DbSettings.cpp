@@ -24,10 +24,15 @@ bool isBuildFolder(const QString& programFolder)
 
 } // namespace
 
+QByteArray builtInKey()
+{
+    return QByteArrayLiteral("Hq7Lm2Rx5T");
+}
+
 QByteArray databaseKey()
 {
     const QByteArray key = qgetenv("ROSTERA_DB_KEY");
-    return key.isEmpty() ? QByteArray("Hq7Lm2Rx5T") : key;
+    return key.isEmpty() ? builtInKey() : key;
 }
 
 DatabaseLocation databaseLocation(const QString& programFolder)

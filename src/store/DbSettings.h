@@ -5,6 +5,8 @@
 
 // The database password: ROSTERA_DB_KEY, or the roster's original password.
 QByteArray databaseKey();
+// The key every roster without a password of its own is encrypted with.
+QByteArray builtInKey();
 
 // Where the database file is: ROSTERA_DB when set; else data.mdb in the program
 // folder when it is a build folder the user may write to (build/bin, with

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -32,4 +33,11 @@ int MessageBoxDialogs::choose(QWidget* parent, const QString& prompt, const QStr
     bool ok = false;
     const QString chosen = QInputDialog::getItem(parent, u"メッセージ"_s, prompt, items, 0, false, &ok);
     return ok ? int(items.indexOf(chosen)) : -1;
+}
+
+std::optional<QString> MessageBoxDialogs::askPassword(QWidget* parent, const QString& prompt)
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(parent, u"パスワード"_s, prompt, QLineEdit::Password, QString(), &ok);
+    return ok ? std::optional(typed) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +20,8 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
     // One of the items chosen from a short list under the prompt; -1 when the user cancels.
     virtual int choose(QWidget* parent, const QString& prompt, const QStringList& items) = 0;
+    // A password typed (masked) under the prompt; nullopt when the user cancels.
+    virtual std::optional<QString> askPassword(QWidget* parent, const QString& prompt) = 0;
 };
 
 // The real, modal message boxes.
@@ -28,4 +31,5 @@ public:
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
     int choose(QWidget* parent, const QString& prompt, const QStringList& items) override;
+    std::optional<QString> askPassword(QWidget* parent, const QString& prompt) override;
 };

@@ -17,7 +17,7 @@ inline CommandRun runRostera(const QString& roster, const QByteArray& key, const
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ROSTERA_DB"), roster);
-    env.insert(QStringLiteral("ROSTERA_DB_KEY"), QString::fromLatin1(key));
+    env.insert(QStringLiteral("ROSTERA_DB_KEY"), QString::fromUtf8(key));
     env.insert(extra);
     process.setProcessEnvironment(env);
     process.start(QString::fromUtf8(ROSTERA_PATH), arguments);

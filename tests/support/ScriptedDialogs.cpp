@@ -41,3 +41,13 @@ int ScriptedDialogs::choose(QWidget*, const QString&, const QStringList& items)
     choices.pop_front();
     return next;
 }
+
+std::optional<QString> ScriptedDialogs::askPassword(QWidget*, const QString& prompt)
+{
+    passwordPrompts << prompt;
+    if (passwords.empty())
+        return std::nullopt;
+    const QString next = passwords.front();
+    passwords.pop_front();
+    return next;
+}

@@ -13,6 +13,8 @@ public:
     QString saveFileName(QWidget* parent, const QString& filter) override;
     // Chooses the item scripted next (default: the first); records the items offered.
     int choose(QWidget* parent, const QString& prompt, const QStringList& items) override;
+    // Types the password scripted next (default: none, as when cancelled); records the prompt.
+    std::optional<QString> askPassword(QWidget* parent, const QString& prompt) override;
 
     // The answer to the next Yes/No question (default: No).
     void answerNext(Answer answer) { answers.push_back(answer); }
@@ -23,6 +25,8 @@ public:
     QStringList fileFilters;  // the filter of every file dialog shown
     std::deque<int> choices;
     QList<QStringList> offered;  // the items of every choice shown
+    std::deque<QString> passwords;
+    QStringList passwordPrompts;
 
 private:
     QString nextFile(const QString& filter);

@@ -1,0 +1,156 @@
+#include "app/Startup.h"
+#include "store/Backups.h"
+#include "store/Database.h"
+#include "store/DbSettings.h"
+#include "support/AppFixture.h"
+#include "support/MainWindowDriver.h"
+#include "support/RosteraCommand.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray password = "春の合言葉";
+
+bool opensWith(const QString& path, const QByteArray& key)
+{
+    try {
+        Database db(path, key, Database::Access::ReadOnly);
+        return true;
+    } catch (const DbOpenError&) {
+        return false;
+    }
+}
+
+// The usual key of the program run by the tests: the test roster's.
+class UsualKey {
+public:
+    UsualKey() { qputenv("ROSTERA_DB_KEY", TestDatabase::key); }
+    ~UsualKey() { qunsetenv("ROSTERA_DB_KEY"); }
+};
+
+class PasswordWindowTest : public AppFixture {
+protected:
+    QWidget* openWindow()
+    {
+        click(&main(), u"Command8"_s);
+        return window(u"FormPassword"_s);
+    }
+    static void type(QWidget* w, int box, const QString& text)
+    {
+        auto* edit = w->findChild<QLineEdit*>(u"Text1(%1)"_s.arg(box));
+        edit->clear();
+        edit->insert(text);  // as an input method commits Japanese text
+    }
+    UsualKey usual;
+};
+
+// Set in the window, refused when mistyped, cleared again: the file opens with
+// the password set and no longer with the usual key, its newest backup too.
+TEST_F(PasswordWindowTest, SetsRefusesMistypesAndClearsThePassword)
+{
+    store.addRecord({{"姓", u"山田"_s}});
+    start();
+    QWidget* w = openWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), u"パスワード設定"_s);
+    EXPECT_FALSE(w->findChild<QLineEdit*>(u"Text1(0)"_s)->isEnabled()) << "no password yet";
+    EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1(1)"_s)->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(w->findChild<QCheckBox*>(u"Check1"_s)->isEnabled()) << "no keyring here";
+
+    type(w, 1, QString::fromUtf8(password));
+    type(w, 2, u"春の合言葉x"_s);
+    click(w, u"Command1"_s);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].contains(u"一致しません"_s));
+    EXPECT_TRUE(opensWith(store.path(), TestDatabase::key)) << "nothing changed";
+
+    type(w, 2, QString::fromUtf8(password));
+    click(w, u"Command1"_s);
+    EXPECT_TRUE(dialogs.shown.last().startsWith(u"パスワードを設定しました。"_s)) << dialogs.shown.last().toStdString();
+    EXPECT_TRUE(opensWith(store.path(), password));
+    EXPECT_FALSE(opensWith(store.path(), TestDatabase::key));
+    EXPECT_TRUE(opensWith(backupsOf(store.path()).last(), password)) << "a backup under the new password";
+    EXPECT_EQ(text(*db().scalar("SELECT 姓 FROM 名簿")), u"山田"_s) << "the window goes on with the roster";
+
+    deleteClosedWindows();
+    w = openWindow();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->findChild<QLineEdit*>(u"Text1(0)"_s)->isEnabled());
+    type(w, 0, u"違う"_s);
+    click(w, u"Command1"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"現在のパスワードが違います。"_s);
+    type(w, 0, QString::fromUtf8(password));
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    click(w, u"Command1"_s);
+    EXPECT_TRUE(dialogs.shown.last().startsWith(u"パスワードを外しました。"_s));
+    EXPECT_TRUE(opensWith(store.path(), TestDatabase::key));
+    EXPECT_FALSE(opensWith(store.path(), password));
+}
+
+// A roster with a password of its own: the start asks for it, three tries.
+TEST(PasswordAtStart, TheWindowAsksForThePasswordThreeTimes)
+{
+    TestDatabase t;
+    t.db().changePassword(password);
+    t.close();
+    qputenv("ROSTERA_DB", QFile::encodeName(t.path()));
+    UsualKey usual;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.passwords = {u"違う"_s, QString::fromUtf8(password)};
+        const auto running = startRostera(QString(), dialogs);
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(dialogs.passwordPrompts.size(), 2);
+        EXPECT_TRUE(dialogs.passwordPrompts[1].startsWith(u"パスワードが違います。"_s));
+    }
+    ScriptedDialogs dialogs;
+    dialogs.passwords = {u"一"_s, u"二"_s, u"三"_s, QString::fromUtf8(password)};
+    EXPECT_EQ(startRostera(QString(), dialogs), nullptr);
+    EXPECT_EQ(dialogs.passwordPrompts.size(), 3);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].contains(u"パスワードが違う"_s)) << dialogs.shown[0].toStdString();
+    qunsetenv("ROSTERA_DB");
+}
+
+// The commands: ROSTERA_DB_KEY opens it; without it and without a terminal,
+// a refusal that names ROSTERA_DB_KEY.
+TEST(PasswordOnTheCommandLine, OpensWithTheVariableAndIsRefusedWithoutATerminal)
+{
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    t.db().changePassword(password);
+    t.close();
+    const QStringList fitCheck{u"check"_s, u"--fit"_s, u"--group"_s, u"会員"_s};
+    const CommandRun withKey = runRostera(t.path(), password, fitCheck);
+    EXPECT_EQ(withKey.status, 0) << withKey.errors.toStdString();
+    const CommandRun without = runRostera(t.path(), TestDatabase::key, fitCheck);
+    EXPECT_NE(without.status, 0);
+    EXPECT_TRUE(without.errors.contains(u"ROSTERA_DB_KEY"_s)) << without.errors.toStdString();
+    EXPECT_FALSE((withKey.output + withKey.errors + without.output + without.errors).contains(QString::fromUtf8(password)));
+}
+
+// A backup made before the password was set (under the built-in key), restored
+// after: it opens with the key it was made with, and the roster keeps its password.
+TEST(PasswordOnTheCommandLine, ABackupFromBeforeAChangeIsRestoredUnderTheCurrentPassword)
+{
+    TestDatabase t;
+    t.db().changePassword(builtInKey());
+    t.addRecord({{"姓", u"前"_s}});
+    const QString before = makeBackup(t.db());
+    t.db().exec("INSERT INTO 名簿 (姓) VALUES ('後')");
+    t.db().changePassword(password);
+    t.close();
+    const CommandRun run = runRostera(t.path(), password, {u"restore"_s, before}, {}, "y\n");
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    ASSERT_TRUE(opensWith(t.path(), password));
+    EXPECT_FALSE(opensWith(t.path(), TestDatabase::key));
+    Database restored(t.path(), password, Database::Access::ReadOnly);
+    EXPECT_EQ(text(*restored.scalar("SELECT group_concat(姓) FROM 名簿")), u"前"_s);
+}
+
+} // namespace
