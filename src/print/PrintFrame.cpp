@@ -12,6 +12,7 @@
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -74,7 +75,7 @@ void PrintFrame::fontListTick()
     if (!values.fontstarted) {
         values.fontstarted = true;
         deleteParameter(db, u"FONT"_s);
-        QProcess::startDetached(typerollPath, {});
+        startTypeRoll();
         return;
     }
     if (!readParameter(db, u"FONT"_s))
@@ -84,6 +85,16 @@ void PrintFrame::fontListTick()
         names << text(row[0]);
     controls->fillFonts(names);
     fontTimer->stop();
+}
+
+// The roster's password goes to TypeRoll through a pipe, never its arguments or environment.
+void PrintFrame::startTypeRoll()
+{
+    auto* typeroll = new QProcess(QCoreApplication::instance());  // it finishes its list after the frame closes
+    QObject::connect(typeroll, &QProcess::finished, typeroll, &QObject::deleteLater);
+    typeroll->start(typerollPath, {u"--key-on-stdin"_s});
+    typeroll->write(db.key() + '\n');
+    typeroll->closeWriteChannel();
 }
 
 void PrintFrame::openSettings()

@@ -31,6 +31,7 @@ protected:
 private:
     void load();
     void fontListTick();
+    void startTypeRoll();
     void openSettings();
 
     Database& db;

@@ -1,11 +1,15 @@
 // TypeRoll: writes the names of the printer's fonts into the roster database for
-// the print screen's font selector, then ends. Started by Rostera's print screen.
+// the print screen's font selector, then ends. Started by Rostera's print screen
+// with --key-on-stdin: the roster's password comes on standard input (one line),
+// never in the arguments or the environment. Run by hand, it opens the roster
+// with ROSTERA_DB_KEY or the built-in key.
 
 #include "store/Database.h"
 #include "store/DbSettings.h"
 #include "typeroll/FontList.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QTextStream>
 #include <QTimer>
@@ -13,9 +17,23 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QByteArray rosterKey()
+{
+    if (!QCoreApplication::arguments().contains(u"--key-on-stdin"_s))
+        return databaseKey();
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly);
+    return in.readLine().chopped(1);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const QByteArray key = rosterKey();
     // Its one window: a bare title bar, minimized, that never takes the focus.
     QWidget window;
     window.setWindowTitle(u"TypeRoll"_s);
@@ -27,7 +45,7 @@ int main(int argc, char* argv[])
     int status = 0;
     QTimer::singleShot(100, &app, [&] {
         try {
-            Database db(databasePath(QCoreApplication::applicationDirPath()), databaseKey());
+            Database db(databasePath(QCoreApplication::applicationDirPath()), key);
             // Qt's font database lists the fonts the printing system offers on this platform.
             writeFontList(db, QFontDatabase::families());
         } catch (const DbError& e) {

@@ -60,4 +60,27 @@ TEST(TypeRoll, TheProgramWritesThePrintersFontsOnceAndEnds)
     EXPECT_EQ(t.db().query("SELECT 予備１ FROM 予備５ WHERE 予備２ = 'Label'").size(), 1u);
 }
 
+// Started as the print screen starts it, on a roster with a password of its own
+// and no ROSTERA_DB_KEY: the password comes through the pipe alone.
+TEST(TypeRoll, TakesTheRostersPasswordThroughAPipe)
+{
+    TestDatabase t;
+    addLabelTemplateRow(t.db());
+    const QByteArray password = "秘密 の 合言葉";
+    t.db().changePassword(password);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ROSTERA_DB"_s, t.path());
+    env.remove(u"ROSTERA_DB_KEY"_s);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    QProcess typeroll;
+    typeroll.setProcessEnvironment(env);
+    typeroll.start(QString::fromUtf8(TYPEROLL_PATH), {u"--key-on-stdin"_s});
+    typeroll.write(password + '\n');
+    typeroll.closeWriteChannel();
+    ASSERT_TRUE(typeroll.waitForFinished(20000));
+    EXPECT_EQ(typeroll.exitCode(), 0) << typeroll.readAllStandardError().toStdString();
+    EXPECT_EQ(readParameter(t.db(), u"FONT"_s), u"COMPLETE"_s);
+    EXPECT_FALSE(fontRows(t.db()).isEmpty());
+}
+
 } // namespace
