@@ -7,6 +7,7 @@
 #include "support/RosteraCommand.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QTest>
 
@@ -76,6 +77,12 @@ TEST_F(PasswordWindowTest, SetsRefusesMistypesAndClearsThePassword)
     EXPECT_FALSE(opensWith(store.path(), TestDatabase::key));
     EXPECT_TRUE(opensWith(backupsOf(store.path()).last(), password)) << "a backup under the new password";
     EXPECT_EQ(text(*db().scalar("SELECT 姓 FROM 名簿")), u"山田"_s) << "the window goes on with the roster";
+    QDirIterator files(QFileInfo(store.path()).absolutePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(password)) << "the password written in " << file.fileName().toStdString();
+    }
 
     deleteClosedWindows();
     w = openWindow();
