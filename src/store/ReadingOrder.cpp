@@ -5,7 +5,12 @@
 
 namespace {
 
+// Made whole: whatever is left of an earlier one goes first.
 const char* const creation[] = {
+    "DROP TRIGGER IF EXISTS 並び順_追加",
+    "DROP TRIGGER IF EXISTS 並び順_読み",
+    "DROP TRIGGER IF EXISTS 並び順_削除",
+    "DROP TABLE IF EXISTS 並び順",
     "CREATE TABLE 並び順 (ID INTEGER PRIMARY KEY, キー BLOB)",
     "CREATE INDEX 並び順_キー ON 並び順 (キー)",
     "CREATE TABLE 並び順件数 (件数 INTEGER NOT NULL)",

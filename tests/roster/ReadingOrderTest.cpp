@@ -70,6 +70,9 @@ TEST(ReadingOrder, FollowsEverySaveDeleteAndChangeOfReading)
     EXPECT_EQ(listed(db, allGroups), sortedByEngine(db)) << "written by plain SQL";
     EXPECT_EQ(listed(db, allGroups).back(), renamed);
 
+    db.exec("DROP TABLE 並び順件数");
+    EXPECT_EQ(listed(db, allGroups), sortedByEngine(db)) << "made again, every key computed anew";
+
     t.addGroup(u"会"_s);
     const std::vector<qint64> all = sortedByEngine(db);
     for (const qint64 id : {all[4], all[1]})
