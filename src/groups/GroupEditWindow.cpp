@@ -88,7 +88,8 @@ void GroupEditWindow::search()
 
 void GroupEditWindow::addCandidate(int row)
 {
-    markRecord(db, candidates->idAt(row));
+    if (const qint64 id = candidates->idAt(row))  // 0: past the end of a list that shrank since it was read
+        markRecord(db, id);
     datarenewal();
 }
 
@@ -100,7 +101,8 @@ void GroupEditWindow::selectAll()
 
 void GroupEditWindow::removeSelected(int row)
 {
-    unmarkRecord(db, selection->idAt(row));
+    if (const qint64 id = selection->idAt(row))
+        unmarkRecord(db, id);
     datarenewal();
 }
 
