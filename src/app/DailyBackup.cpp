@@ -1,7 +1,7 @@
 #include "app/DailyBackup.h"
 
 #include "store/Backups.h"
-#include "store/Database.h"
+#include "store/DbError.h"
 #include "ui/Dialogs.h"
 
 #include <QTextStream>
@@ -25,9 +25,7 @@ void DailyBackup::start()
 {
     worker = std::thread([this] {
         try {
-            Database source(path, password, Database::Access::ReadOnly, Database::Check::Light);
-            source.setCache(Database::Cache::Passing);
-            makeDailyBackup(source);
+            makeDailyBackupOf(path, password);
         } catch (const DbError& e) {
             const QString failure = e.message();
             QMetaObject::invokeMethod(this, [this, failure] { report(failure); }, Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/DailyBackup.h"
 #include "app/PasswordPrompt.h"
+#include "password/Keyring.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
 #include "store/OpenChecks.h"
@@ -34,12 +35,22 @@ void createFirstDatabase(const QString& path, Dialogs& dialogs)
     dialogs.message(nullptr, note);
 }
 
-// A roster under a password of its own asks for it in a small window.
-PasswordAsk askInWindow(Dialogs& dialogs)
+// A roster under a password of its own: the one the keyring remembers, else
+// the one typed in a small window.
+PasswordAsk askInWindow(Dialogs& dialogs, const QString& path)
 {
-    return [&dialogs](bool again) -> std::optional<QByteArray> {
+    auto fromKeyring = std::make_shared<bool>(false);
+    return [&dialogs, path, fromKeyring](bool again) -> std::optional<QByteArray> {
+        if (!again) {
+            if (std::optional<QByteArray> remembered = keyring::read(path)) {
+                *fromKeyring = true;
+                return remembered;
+            }
+        }
+        const bool wrong = again && !*fromKeyring;
+        *fromKeyring = false;
         const std::optional<QString> typed = dialogs.askPassword(
-            nullptr, again ? u"パスワードが違います。もう一度入力してください。"_s : u"この名簿のパスワードを入力してください。"_s);
+            nullptr, wrong ? u"パスワードが違います。もう一度入力してください。"_s : u"この名簿のパスワードを入力してください。"_s);
         return typed ? std::optional(typed->toUtf8()) : std::nullopt;
     };
 }
@@ -58,7 +69,7 @@ std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dia
         if (!location.chosenByUser && !QFileInfo::exists(path))
             createFirstDatabase(path, dialogs);
         RosterForWriting roster = openAskingPassword<RosterForWriting>(
-            path, [&path](const QByteArray& key) { return openRosterForWriting(path, key); }, askInWindow(dialogs));
+            path, [&path](const QByteArray& key) { return openRosterForWriting(path, key); }, askInWindow(dialogs, path));
         const QByteArray key = roster.db->key();
         auto app = std::make_unique<App>(std::move(roster.db), dialogs);
         auto running = std::make_unique<Running>(std::move(roster.lock), std::move(app));

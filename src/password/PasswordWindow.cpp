@@ -1,5 +1,6 @@
 #include "password/PasswordWindow.h"
 
+#include "password/Keyring.h"
 #include "store/Backups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
@@ -49,7 +50,8 @@ void PasswordWindow::buildControls()
     rememberBox = new QCheckBox(u"このコンピュータに記憶する"_s, this);
     rememberBox->setObjectName(u"Check1"_s);
     placeTwips(rememberBox, 120, 2400, 3855, 300);
-    rememberBox->setEnabled(false);  // no keyring reachable: nothing is stored anywhere else
+    rememberBox->setEnabled(keyring::available());  // without a keyring nothing is stored anywhere
+    rememberBox->setChecked(rememberBox->isEnabled() && keyring::read(db.path()).has_value());
     decideButton = makeButton(this, {u"Command1"_s, u"設定"_s, {2880, 3120, 1095, 375}});
     cancelButton = makeButton(this, {u"Command2"_s, u"キャンセル"_s, {4200, 3120, 1095, 375}});
 }
@@ -80,7 +82,17 @@ void PasswordWindow::decide()
     if (clearing && guard.dialogs().message(this, u"パスワードを外すと、この名簿は Rostera があればだれでも開けます。外しますか？"_s,
                                             Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
-    db.changePassword(clearing ? databaseKey() : newBox->text().toUtf8());
+    const QByteArray password = clearing ? databaseKey() : newBox->text().toUtf8();
+    {
+        const auto noBackupMeanwhile = holdBackups();  // the day's backup has its own connection
+        db.changePassword(password);
+    }
+    if (!clearing && rememberBox->isChecked()) {
+        if (!keyring::remember(db.path(), password))
+            guard.dialogs().message(this, u"パスワードをキーリングに記憶できませんでした。次に開くときに入力してください。"_s);
+    } else if (rememberBox->isEnabled()) {
+        keyring::forget(db.path());
+    }
     const QString change = clearing ? u"パスワードの解除"_s : u"パスワードの設定"_s;
     bool backedUp = false;
     guard.afterCommit(change, u"新しいパスワードでのバックアップ作成"_s, [this, &backedUp] {

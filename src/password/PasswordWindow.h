@@ -12,7 +12,9 @@ class QPushButton;
 // "パスワード設定": sets, changes or clears the roster's own password. The
 // current password is asked for when one is set, the new one twice, all
 // masked. 設定 re-encrypts the roster under the new password (none: back to the
-// usual key, readable by anyone with Rostera) and takes a backup under it.
+// usual key, readable by anyone with Rostera) and takes a backup under it;
+// 「このコンピュータに記憶する」 keeps the password in the desktop's keyring
+// (disabled without one).
 class PasswordWindow : public QWidget {
     Q_OBJECT
 public:

@@ -102,6 +102,19 @@ QString makeBackup(Database& db)
     return backup;
 }
 
+QString makeDailyBackupOf(const QString& path, const QByteArray& key)
+{
+    const std::lock_guard one(backupsInProgress);
+    Database source(path, key, Database::Access::ReadOnly, Database::Check::Light);
+    source.setCache(Database::Cache::Passing);
+    return makeDailyBackup(source);
+}
+
+std::unique_lock<std::recursive_mutex> holdBackups()
+{
+    return std::unique_lock(backupsInProgress);
+}
+
 QString makeDailyBackup(Database& db)
 {
     const std::lock_guard one(backupsInProgress);

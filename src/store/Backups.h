@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <mutex>
 
 class Database;
 
@@ -19,6 +20,14 @@ QString makeBackup(Database& db);
 
 // Makes today's first backup unless there is one; returns its path, or empty.
 QString makeDailyBackup(Database& db);
+
+// The same through a connection of its own (read-only, a small cache), opened
+// and closed while no other backup of the program runs. Throws DbError.
+QString makeDailyBackupOf(const QString& path, const QByteArray& key);
+
+// Keeps every backup of the program waiting while it is held (a password change
+// must find no other connection on the file).
+std::unique_lock<std::recursive_mutex> holdBackups();
 
 // Removes the oldest backups beyond the newest ten, never the files in keep.
 void trimBackups(const QString& databasePath, const QStringList& keep = {});

@@ -1,4 +1,7 @@
+#include "app/App.h"
 #include "app/Startup.h"
+#include "mainwin/MainWindow.h"
+#include "password/Keyring.h"
 #include "store/Backups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
@@ -9,6 +12,7 @@
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +101,44 @@ TEST_F(PasswordWindowTest, SetsRefusesMistypesAndClearsThePassword)
     EXPECT_TRUE(dialogs.shown.last().startsWith(u"パスワードを外しました。"_s));
     EXPECT_TRUE(opensWith(store.path(), TestDatabase::key));
     EXPECT_FALSE(opensWith(store.path(), password));
+}
+
+// Remembered in the keyring (run inside a session with one; skipped elsewhere):
+// the next start opens the roster without asking; cleared, it is forgotten.
+TEST_F(PasswordWindowTest, RemembersThePasswordInTheKeyringWhenAsked)
+{
+    if (!keyring::available())
+        GTEST_SKIP() << "no keyring on this desktop: the keyring test runs in a session of its own";
+    start();
+    QWidget* w = openWindow();
+    auto* remember = w->findChild<QCheckBox*>(u"Check1"_s);
+    ASSERT_TRUE(remember->isEnabled());
+    type(w, 1, QString::fromUtf8(password));
+    type(w, 2, QString::fromUtf8(password));
+    remember->setChecked(true);
+    click(w, u"Command1"_s);
+    EXPECT_EQ(keyring::read(store.path()), password);
+
+    const QString path = store.path();
+    app.reset();
+    qputenv("ROSTERA_DB", QFile::encodeName(path));
+    {
+        ScriptedDialogs asked;
+        const auto running = startRostera(QString(), asked);
+        EXPECT_NE(running, nullptr);
+        EXPECT_TRUE(asked.passwordPrompts.isEmpty()) << "the keyring's password opened it";
+        QWidget* again = nullptr;
+        running->app->mainWindow().show();
+        QTest::mouseClick(running->app->mainWindow().findChild<QPushButton*>(u"Command8"_s), Qt::LeftButton);
+        again = window(u"FormPassword"_s);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->findChild<QCheckBox*>(u"Check1"_s)->isChecked());
+        type(again, 0, QString::fromUtf8(password));
+        asked.answerNext(Dialogs::Answer::Yes);
+        click(again, u"Command1"_s);
+        EXPECT_EQ(keyring::read(path), std::nullopt) << "no password: nothing remembered";
+    }
+    qunsetenv("ROSTERA_DB");
 }
 
 // A roster with a password of its own: the start asks for it, three tries.
