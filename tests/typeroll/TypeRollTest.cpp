@@ -2,6 +2,7 @@
 #include "support/TestDatabase.h"
 #include "typeroll/FontList.h"
 
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,11 @@ TEST(TypeRoll, TakesTheRostersPasswordThroughAPipe)
     QProcess typeroll;
     typeroll.setProcessEnvironment(env);
     typeroll.start(QString::fromUtf8(TYPEROLL_PATH), {u"--key-on-stdin"_s});
+    for (const char* shown : {"cmdline", "environ"}) {
+        QFile proc(u"/proc/%1/%2"_s.arg(typeroll.processId()).arg(QString::fromLatin1(shown)));
+        ASSERT_TRUE(proc.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(proc.readAll().contains(password)) << shown;
+    }
     typeroll.write(password + '\n');
     typeroll.closeWriteChannel();
     ASSERT_TRUE(typeroll.waitForFinished(20000));
