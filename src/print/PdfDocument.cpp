@@ -1,7 +1,10 @@
 #include "print/PdfDocument.h"
 
+#include "print/TrueTypeSubset.h"
+
 #include <QIODevice>
 #include <QPainterPath>
+#include <set>
 
 using namespace Qt::StringLiterals;
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "print/Surface.h"
-#include "print/TrueTypeSubset.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QSizeF>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 class QIODevice;
