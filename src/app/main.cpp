@@ -23,8 +23,12 @@ int main(int argc, char* argv[])
         }
     }
     const bool command = argc > 1;  // print, check, restore, --version; anything else is a usage error
-    if (command)
+    if (command) {
         qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, no window opened
+        // A command says on stderr only what it means to: Qt's own notes (a missing
+        // runtime folder, a font substitution) are not for its user.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    }
     std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, which is then reported
     QApplication application(argc, argv);
     installJapanese(application);
