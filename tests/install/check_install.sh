@@ -13,6 +13,9 @@ version=$("$stage/root/usr/bin/rostera" --version)
 grep -q '^Rostera 1.11$' <<<"$version"
 desktop-file-validate "$stage/root/usr/share/applications/rostera.desktop"
 test -f "$stage/root/usr/share/icons/hicolor/scalable/apps/rostera.svg"
+for page in rostera typeroll rostera-initdb; do
+  man -l "$stage/root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null | (! grep .)  # renders, no warning
+done
 (cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
 deb=$(ls "$stage"/package/rostera_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -21,4 +24,6 @@ grep -q 'libsqlcipher0' <<<"$depends"
 grep -q 'skkdic-extra' <<<"$depends"
 grep -q './usr/bin/rostera$' <<<"$contents"
 grep -q './usr/share/applications/rostera.desktop$' <<<"$contents"
+grep -q './usr/share/man/man1/rostera.1.gz$' <<<"$contents"
+grep -q 'libqt6keychain1' <<<"$depends"
 echo "installed and packaged: $deb"
