@@ -25,5 +25,13 @@ grep -q 'skkdic-extra' <<<"$depends"
 grep -q './usr/bin/rostera$' <<<"$contents"
 grep -q './usr/share/applications/rostera.desktop$' <<<"$contents"
 grep -q './usr/share/man/man1/rostera.1.gz$' <<<"$contents"
-grep -q 'libqt6keychain1' <<<"$depends"
+grep -q 'libqt6keychain1 (>= ' <<<"$depends"  # versioned, from dpkg-shlibdeps
+grep -q 'libc6 (>= ' <<<"$depends"
+test -f "$stage/root/usr/share/doc/rostera/copyright"
+# Debian's own check of the package: no error, no warning.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb"
+else
+  echo "lintian is not installed: the package is not checked by it"
+fi
 echo "installed and packaged: $deb"
