@@ -265,10 +265,13 @@ void Database::changePassword(const QByteArray& newKey)
     if (!owned.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         throw DbError(u"%1\n%2"_s.arg(what, owned.errorString()));
     owned.close();
-    {
+    try {
         sqlite3* copy = openCopy(temporary, newKey, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         const auto close = qScopeGuard([copy] { sqlite3_close(copy); });
         runBackup(copy, db, what);
+    } catch (const DbError&) {
+        QFile::remove(temporary);  // a copy cut short is no roster
+        throw;
     }
     statements.clear();
     sqlite3_close(db);

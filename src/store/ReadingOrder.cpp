@@ -29,7 +29,8 @@ const char* const creation[] = {
 void updateReadingOrder(Database& db)
 {
     Transaction tx(db);
-    if (!db.scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '並び順件数'")) {
+    if (!db.scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '並び順件数'") ||
+        !db.scalar("SELECT 1 FROM 並び順件数")) {
         for (const char* sql : creation)
             db.exec(sql);
     }

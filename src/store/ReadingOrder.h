@@ -10,8 +10,8 @@ class Database;
 // row; a counter beside it holds the number of records. Keys are computed where
 // missing before a list is read.
 //
-// Makes the tables when the roster has no counter (none yet, or dropped to have
-// every key computed again), then computes the missing keys.
+// Makes the tables when the roster has no counter (none yet, or dropped or
+// emptied to have every key computed again), then computes the missing keys.
 void updateReadingOrder(Database& db);
 
 // The number of records, from the counter (no table is read).
