@@ -7,8 +7,8 @@
 //   completion message, postal findings included) against the tool's .import
 //   and INSERT … SELECT in one transaction, the file converted by iconv (≤ 1.5×);
 // - CSV export against the tool's CSV output piped through iconv (≤ 1.5×);
-// - start-up to a shown window against a bare Qt window, on the first start of
-//   the day (the backup due) and later (≤ 2×).
+// - start-up to the window's first painted frame against a bare Qt window's, on
+//   the first start of the day (the backup due) and later (≤ 2×).
 // Child processes of this program measure the window: --window ROSTER and --bare-window.
 
 #include "BenchSupport.h"
@@ -24,10 +24,12 @@
 #include "support/MainWindowDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "ui/AfterFirstPaint.h"
 #include "ui/Japanese.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -189,7 +191,7 @@ double exportThroughProgram(const QString& roster, const QString& out)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// Wall ms from starting a child of this program until it says its window is shown.
+// Wall ms from starting a child of this program until it says its window is painted.
 double startUntilShown(const QStringList& arguments, const QString& roster, QString* report = nullptr)
 {
     QProcess child;
@@ -229,21 +231,31 @@ double peakMemoryMiB()
     return 0;
 }
 
+// Shows the window and runs the event loop until its first frame is painted
+// (every widget in it), then says "shown" to the parent. Both children use
+// it, so they are measured alike (QTest's waits poll in steps of 10 ms).
+void showAndSayWhenPainted(QWidget& window)
+{
+    QEventLoop painted;
+    afterFirstPaint(window, [&painted] { painted.quit(); });
+    window.show();
+    painted.exec();
+    std::printf("shown\n");
+    std::fflush(stdout);
+}
+
 // The child: the real start-up, then the list of every member.
 int windowChild(int argc, char* argv[])
 {
+    FirstOpening opening = beginOpening(programFolder());
     QApplication application(argc, argv);
     installJapanese(application);
     ScriptedDialogs dialogs;
-    const auto running = startRostera(QCoreApplication::applicationDirPath(), dialogs);
+    const auto running = startRostera(std::move(opening), dialogs);
     if (!running)
         return 1;
     MainWindow& window = running->app->mainWindow();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    std::printf("shown\n");
-    std::fflush(stdout);
+    showAndSayWhenPainted(window);
     auto* list = window.findChild<QTableView*>(u"MSFlexGrid1"_s);
     QElapsedTimer timer;
     timer.start();
@@ -265,10 +277,7 @@ int bareWindowChild(int argc, char* argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.resize(600, 400);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    std::printf("shown\n");
+    showAndSayWhenPainted(window);
     return 0;
 }
 

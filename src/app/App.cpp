@@ -8,6 +8,7 @@
 #include "password/PasswordWindow.h"
 #include "print/PrintFrame.h"
 #include "store/Database.h"
+#include "ui/AfterFirstPaint.h"
 #include "ui/ShowOver.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 App::App(std::unique_ptr<Database> database, Dialogs& messages)
     : db(std::move(database)), dialogs(messages), main(std::make_unique<MainWindow>(*db, dialogs))
 {
-    postal.loadInBackground();
+    afterFirstPaint(*main, [this] { postal.loadInBackground(); });
     QObject::connect(main.get(), &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(main.get(), &MainWindow::entryRequested, main.get(), [this] { openEntryWindow(); });
     QObject::connect(main.get(), &MainWindow::groupsRequested, main.get(),

@@ -27,6 +27,6 @@ private:
     std::unique_ptr<Database> db;
     Dialogs& dialogs;
     PrintValues print;
-    PostalIndex postal;  // built in the background from the start
+    PostalIndex postal;  // built in the background once the window is up
     std::unique_ptr<MainWindow> main;  // a window open over it goes with it
 };

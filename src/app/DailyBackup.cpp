@@ -5,14 +5,12 @@
 #include "ui/Dialogs.h"
 
 #include <QTextStream>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 DailyBackup::DailyBackup(const QString& rosterPath, const QByteArray& key, Dialogs& d)
     : path(rosterPath), password(key), dialogs(d)
 {
-    QTimer::singleShot(0, this, [this] { start(); });  // once the event loop runs: the window is up
 }
 
 DailyBackup::~DailyBackup()

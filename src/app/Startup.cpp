@@ -3,15 +3,17 @@
 #include "app/App.h"
 #include "app/DailyBackup.h"
 #include "app/PasswordPrompt.h"
+#include "mainwin/MainWindow.h"
 #include "password/Keyring.h"
 #include "store/Database.h"
-#include "store/DbSettings.h"
 #include "store/OpenChecks.h"
-#include "store/RosterFile.h"
 #include "store/Schema.h"
+#include "ui/AfterFirstPaint.h"
 #include "ui/Dialogs.h"
+#include "ui/Japanese.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTextStream>
@@ -61,19 +63,44 @@ Running::Running(std::unique_ptr<QLockFile> l, std::unique_ptr<App> a) : lock(st
 
 Running::~Running() = default;
 
+FirstOpening beginOpening(const QString& programFolder)
+{
+    FirstOpening opening{databaseLocation(programFolder), {}};
+    const QString path = opening.location.path;
+    if (opening.location.chosenByUser || QFileInfo::exists(path))
+        opening.tried = std::async(std::launch::async, [path] { return openRosterForWriting(path, databaseKey()); });
+    return opening;
+}
+
+QString programFolder()
+{
+    return QFileInfo(QFile::symLinkTarget(u"/proc/self/exe"_s)).absolutePath();
+}
+
 std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dialogs)
 {
-    const DatabaseLocation location = databaseLocation(programFolder);
-    const QString& path = location.path;
+    return startRostera(beginOpening(programFolder), dialogs);
+}
+
+std::unique_ptr<Running> startRostera(FirstOpening opening, Dialogs& dialogs)
+{
+    const QString path = opening.location.path;
     try {
-        if (!location.chosenByUser && !QFileInfo::exists(path))
+        if (!opening.tried.valid() && !QFileInfo::exists(path))
             createFirstDatabase(path, dialogs);
+        loadWindowFaces();
+        // The first try's outcome (a refusal rethrown here), then the passwords asked.
         RosterForWriting roster = openAskingPassword<RosterForWriting>(
-            path, [&path](const QByteArray& key) { return openRosterForWriting(path, key); }, askInWindow(dialogs, path));
+            path,
+            [&](const QByteArray& key) {
+                return opening.tried.valid() ? opening.tried.get() : openRosterForWriting(path, key);
+            },
+            askInWindow(dialogs, path));
         const QByteArray key = roster.db->key();
         auto app = std::make_unique<App>(std::move(roster.db), dialogs);
         auto running = std::make_unique<Running>(std::move(roster.lock), std::move(app));
         running->backup = std::make_unique<DailyBackup>(path, key, dialogs);
+        afterFirstPaint(running->app->mainWindow(), [backup = running->backup.get()] { backup->start(); });
         return running;
     } catch (const DbError& e) {
         // An open error names the file already; a failure of the main window's first statements does not.

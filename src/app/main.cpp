@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     }
     std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, which is then reported
+    FirstOpening opening = command ? FirstOpening{} : beginOpening(programFolder());
     QApplication application(argc, argv);
     installJapanese(application);
     if (command) {
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
     }
 
     MessageBoxDialogs dialogs;
-    const std::unique_ptr<Running> running = startRostera(QCoreApplication::applicationDirPath(), dialogs);
+    const std::unique_ptr<Running> running = startRostera(std::move(opening), dialogs);
     if (!running)
         return 1;
     running->app->mainWindow().show();

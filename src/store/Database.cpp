@@ -3,6 +3,7 @@
 #include "store/JaCollation.h"
 #include "store/JetLike.h"
 #include "store/OpenChecks.h"
+#include "store/PageKey.h"
 #include "store/Schema.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -65,7 +66,9 @@ void Database::openKeyed(const QByteArray& key, Access access)
             throw DbError(u"メモリが足りません。"_s);
         fail("open");
     }
-    sqlite3_key(db, key.constData(), int(key.size()));
+    const std::optional<QByteArray> raw = rawPageKey(file, key);
+    const QByteArray& given = raw ? *raw : key;
+    sqlite3_key(db, given.constData(), int(given.size()));
     exec("SELECT count(*) FROM sqlite_master");
 }
 

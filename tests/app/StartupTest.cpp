@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Startup.h"
+#include "mainwin/MainWindow.h"
 #include "store/Backups.h"
 #include "store/DbSettings.h"
 #include "store/Database.h"
@@ -263,9 +264,9 @@ TEST(Startup, TheFirstStartWithTheDefaultPathCreatesTheRosterAndSaysWhere)
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
-// The day's backup waits for the event loop (the window up), then appears whole;
-// one that cannot be written is told.
-TEST(Startup, TheDaysBackupIsMadeInTheBackgroundOnceTheWindowShows)
+// The day's backup waits for the window's first frame, then appears whole; one
+// that cannot be written is told.
+TEST(Startup, TheDaysBackupIsMadeInTheBackgroundOnceTheWindowIsPainted)
 {
     for (const bool folderBlocked : {false, true}) {
         TestDatabase t;
@@ -278,7 +279,9 @@ TEST(Startup, TheDaysBackupIsMadeInTheBackgroundOnceTheWindowShows)
         ScriptedDialogs dialogs;
         auto running = startRostera(QString(), dialogs);
         ASSERT_NE(running, nullptr);
-        EXPECT_TRUE(backupsOf(t.path()).isEmpty()) << "nothing before the window is up";
+        QTest::qWait(200);
+        EXPECT_TRUE(backupsOf(t.path()).isEmpty()) << "nothing before the window is painted";
+        running->app->mainWindow().show();
         for (int wait = 0; wait < 200 && backupsOf(t.path()).isEmpty() && dialogs.shown.isEmpty(); ++wait)
             QTest::qWait(50);
         if (folderBlocked) {
