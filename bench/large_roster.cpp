@@ -36,6 +36,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -191,7 +192,15 @@ double exportThroughProgram(const QString& roster, const QString& out)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// Wall ms from starting a child of this program until it says its window is painted.
+// Nanoseconds on the system's monotonic clock, which parent and child share.
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Ms from starting a child of this program until its window's first frame was
+// painted, by the child's own account ("shown" and the moment): the parent's
+// own waking to read it is not the program's start.
 double startUntilShown(const QStringList& arguments, const QString& roster, QString* report = nullptr)
 {
     QProcess child;
@@ -199,8 +208,7 @@ double startUntilShown(const QStringList& arguments, const QString& roster, QStr
     env.insert(u"ROSTERA_DB"_s, roster);
     env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
     child.setProcessEnvironment(env);
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 started = monotonicNs();
     child.start(QCoreApplication::applicationFilePath(), arguments);
     double shown = -1;
     while (child.state() != QProcess::NotRunning || child.bytesAvailable()) {
@@ -208,8 +216,8 @@ double startUntilShown(const QStringList& arguments, const QString& roster, QStr
             break;
         while (child.canReadLine()) {
             const QString line = QString::fromUtf8(child.readLine());
-            if (line.startsWith(u"shown"_s) && shown < 0)
-                shown = timer.nsecsElapsed() / 1e6;
+            if (line.startsWith(u"shown "_s))
+                shown = (line.mid(6).trimmed().toLongLong() - started) / 1e6;
             else if (report)
                 *report += line;
         }
@@ -232,15 +240,19 @@ double peakMemoryMiB()
 }
 
 // Shows the window and runs the event loop until its first frame is painted
-// (every widget in it), then says "shown" to the parent. Both children use
+// (every widget in it), then tells the parent when that was. Both children use
 // it, so they are measured alike (QTest's waits poll in steps of 10 ms).
 void showAndSayWhenPainted(QWidget& window)
 {
     QEventLoop painted;
-    afterFirstPaint(window, [&painted] { painted.quit(); });
+    qint64 moment = 0;
+    afterFirstPaint(window, [&] {
+        moment = monotonicNs();
+        painted.quit();
+    });
     window.show();
     painted.exec();
-    std::printf("shown\n");
+    std::printf("shown %lld\n", static_cast<long long>(moment));
     std::fflush(stdout);
 }
 
@@ -291,22 +303,18 @@ void measure(int count)
     writeCsv(csv, count);
     std::printf("\n== %d members (%d records) ==\n", count, count + count / 5);
 
+    // The three kinds of start taken in turn, so that a change in the machine's
+    // speed meanwhile falls on each alike.
     QString list;
-    const auto startup = [&](bool firstOfTheDay) {
-        std::vector<double> times;
-        for (int run = 0; run < 5; ++run) {
-            if (firstOfTheDay)
-                QDir(backupFolder(roster.path())).removeRecursively();
-            times.push_back(startUntilShown({u"--window"_s}, roster.path(), &list));
-        }
-        return median(times);
-    };
-    const double firstStart = startup(true), laterStart = startup(false);
-    std::vector<double> bareTimes;
-    for (int run = 0; run < 5; ++run)
+    std::vector<double> firstStarts, laterStarts, bareTimes;
+    for (int run = 0; run < 7; ++run) {
+        QDir(backupFolder(roster.path())).removeRecursively();
+        firstStarts.push_back(startUntilShown({u"--window"_s}, roster.path(), &list));
+        laterStarts.push_back(startUntilShown({u"--window"_s}, roster.path(), &list));
         bareTimes.push_back(startUntilShown({u"--bare-window"_s}, roster.path()));
-    const double bareWindow = median(bareTimes);
-    std::printf("main list (全て), after each of the ten starts:\n%s", qPrintable(list));
+    }
+    const double firstStart = median(firstStarts), laterStart = median(laterStarts), bareWindow = median(bareTimes);
+    std::printf("main list (全て), after each of the fourteen starts:\n%s", qPrintable(list));
     std::printf("start-up to the window    first of the day %.0f ms, later %.0f ms, bare Qt window %.0f ms (%.2f×, %.2f×)\n",
                 firstStart, laterStart, bareWindow, firstStart / bareWindow, laterStart / bareWindow);
 

@@ -15,9 +15,10 @@
 
 using namespace Qt::StringLiterals;
 
-App::App(std::unique_ptr<Database> database, Dialogs& messages)
-    : db(std::move(database)), dialogs(messages), main(std::make_unique<MainWindow>(*db, dialogs))
+App::App(std::unique_ptr<Database> database, std::unique_ptr<MainWindow> window, Dialogs& messages)
+    : db(std::move(database)), dialogs(messages), main(std::move(window))
 {
+    main->open(*db);
     afterFirstPaint(*main, [this] { postal.loadInBackground(); });
     QObject::connect(main.get(), &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(main.get(), &MainWindow::entryRequested, main.get(), [this] { openEntryWindow(); });
@@ -33,6 +34,11 @@ App::App(std::unique_ptr<Database> database, Dialogs& messages)
     });
     QObject::connect(main.get(), &MainWindow::groupExportRequested, main.get(),
                      [this] { showOver(main.get(), new ChooserWindow(*db, dialogs, *main, postal, ExportMode::Group)); });
+}
+
+App::App(std::unique_ptr<Database> database, Dialogs& messages)
+    : App(std::move(database), std::make_unique<MainWindow>(messages), messages)
+{
 }
 
 App::~App() = default;

@@ -13,6 +13,8 @@ class MainWindow;
 // window. It opens the other windows when the main window asks.
 class App {
 public:
+    // The main window, built beforehand (while the roster opened), shows the roster.
+    App(std::unique_ptr<Database> db, std::unique_ptr<MainWindow> window, Dialogs& dialogs);
     App(std::unique_ptr<Database> db, Dialogs& dialogs);
     ~App();
 

@@ -10,7 +10,6 @@
 #include "store/Schema.h"
 #include "ui/AfterFirstPaint.h"
 #include "ui/Dialogs.h"
-#include "ui/Japanese.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +87,7 @@ std::unique_ptr<Running> startRostera(FirstOpening opening, Dialogs& dialogs)
     try {
         if (!opening.tried.valid() && !QFileInfo::exists(path))
             createFirstDatabase(path, dialogs);
-        loadWindowFaces();
+        auto window = std::make_unique<MainWindow>(dialogs);  // built while the roster opens
         // The first try's outcome (a refusal rethrown here), then the passwords asked.
         RosterForWriting roster = openAskingPassword<RosterForWriting>(
             path,
@@ -97,7 +96,7 @@ std::unique_ptr<Running> startRostera(FirstOpening opening, Dialogs& dialogs)
             },
             askInWindow(dialogs, path));
         const QByteArray key = roster.db->key();
-        auto app = std::make_unique<App>(std::move(roster.db), dialogs);
+        auto app = std::make_unique<App>(std::move(roster.db), std::move(window), dialogs);
         auto running = std::make_unique<Running>(std::move(roster.lock), std::move(app));
         running->backup = std::make_unique<DailyBackup>(path, key, dialogs);
         afterFirstPaint(running->app->mainWindow(), [backup = running->backup.get()] { backup->start(); });

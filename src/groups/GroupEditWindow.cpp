@@ -28,8 +28,8 @@ constexpr int arrowLines[][4] = {
 } // namespace
 
 GroupEditWindow::GroupEditWindow(Database& database, Dialogs& dialogs, MainWindow& mainWindow)
-    : db(database), guard(dialogs, this), main(mainWindow), candidates(new RosterModel(database, this)),
-      selection(new RosterModel(database, this))
+    : db(database), guard(dialogs, this), main(mainWindow), candidates(new RosterModel(this)),
+      selection(new RosterModel(this))
 {
     setObjectName(u"Form6"_s);
     setWindowTitle(u"グループ編集"_s);

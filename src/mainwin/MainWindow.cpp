@@ -19,8 +19,8 @@ using namespace Qt::StringLiterals;
 
 const QString MainWindow::searchMode = u"renewal"_s;
 
-MainWindow::MainWindow(Database& database, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), db(database), guard(dialogs, this), model(new RosterModel(database, this))
+MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), guard(dialogs, this), model(new RosterModel(this))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Rostera Ver1.11"_s);
@@ -28,6 +28,11 @@ MainWindow::MainWindow(Database& database, Dialogs& dialogs, QWidget* parent)
     buildControls();
     connectHandlers();
     setTabOrderAsLaidOut(this);
+}
+
+void MainWindow::open(Database& roster)
+{
+    db = &roster;
     restorePosition();
     comboset();
 }
@@ -76,8 +81,8 @@ void MainWindow::connectHandlers()
 
 void MainWindow::restorePosition()
 {
-    const float top = readOrInsertParameter(db, u"TOPym"_s, u"0"_s).toFloat();
-    const float left = readOrInsertParameter(db, u"TOPxm"_s, u"0"_s).toFloat();
+    const float top = readOrInsertParameter(*db, u"TOPym"_s, u"0"_s).toFloat();
+    const float left = readOrInsertParameter(*db, u"TOPxm"_s, u"0"_s).toFloat();
     move(twips(left), twips(top));
 }
 
@@ -86,15 +91,15 @@ void MainWindow::storePosition()
     const double left = pixelsToTwips(x());
     const double top = pixelsToTwips(y());
     if (left > 0)
-        updateParameter(db, u"TOPxm"_s, QString::number(left));
+        updateParameter(*db, u"TOPxm"_s, QString::number(left));
     if (top > 0)
-        updateParameter(db, u"TOPym"_s, QString::number(top));
+        updateParameter(*db, u"TOPym"_s, QString::number(top));
 }
 
 void MainWindow::comboset()
 {
     groupBox->clear();
-    groupBox->addItems(groupNames(db));
+    groupBox->addItems(groupNames(*db));
     groupBox->addItem(allGroups);
     groupBox->setCurrentIndex(-1);
 }
@@ -109,13 +114,13 @@ void MainWindow::editGroup()
 {
     if (!aGroupIsChosen())
         return;
-    startSelection(db, model->ids());
+    startSelection(*db, model->ids());
     emit groupEditRequested();
 }
 
 void MainWindow::refreshList()
 {
-    model->setListing(Listing::ofGroup(db, chosenGroup()));
+    model->setListing(Listing::ofGroup(*db, chosenGroup()));
     countLabel->setText(QString::number(model->count()) + u"件"_s);
 }
 

@@ -13,11 +13,16 @@ class QTableView;
 
 // Form1: the group selector, the roster list and the buttons that open every
 // other window. Other windows read the chosen group, the listed rows and the
-// open mode; the App opens the window a button requests.
+// open mode; the App opens the window a button requests. It is built before
+// the roster is open (the program builds it meanwhile) and shown once it is.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    MainWindow(Database& db, Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // The roster the window shows from now on: the window is moved to its
+    // stored place and the group names are listed (comboset).
+    void open(Database& roster);
 
     // comboset: the group names, then 全て; nothing chosen afterwards.
     void comboset();
@@ -63,7 +68,7 @@ private:
     void storePosition();
     void openEntry(const QString& mode);
 
-    Database& db;
+    Database* db = nullptr;  // the roster, once open
     Boundary guard;
     RosterModel* model;
     QComboBox* groupBox = nullptr;

@@ -1,7 +1,5 @@
 #include "mainwin/RosterModel.h"
 
-#include "store/Database.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -38,7 +36,7 @@ int RosterModel::widthTwips(int column)
     return columns().at(column).width;
 }
 
-RosterModel::RosterModel(Database& database, QObject* parent) : QAbstractTableModel(parent), db(database) {}
+RosterModel::RosterModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void RosterModel::setListing(Listing listing)
 {
@@ -50,7 +48,7 @@ void RosterModel::setListing(Listing listing)
 
 std::vector<qint64> RosterModel::ids() const
 {
-    return list.allIds(db);
+    return list.allIds();
 }
 
 const RosterRow& RosterModel::rowAt(int row) const
@@ -69,7 +67,7 @@ const std::vector<RosterRow>& RosterModel::page(int number) const
     }
     std::vector<RosterRow>& rows = pages[number];
     try {
-        rows = rosterRowsOf(db, list.ids(db, number * rowsPerPage, rowsPerPage));
+        rows = list.rows(number * rowsPerPage, rowsPerPage);
     } catch (const DbError& e) {
         const QString message = e.message();
         auto* self = const_cast<RosterModel*>(this);

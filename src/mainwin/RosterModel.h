@@ -5,8 +5,6 @@
 #include <QAbstractTableModel>
 #include <map>
 
-class Database;
-
 // The roster list as a table over a listing in reading order. The rows (their
 // IDs and cells) are read when shown, a page of rows at a time, and only the
 // pages near the ones shown are kept, so a list of any length shows at once.
@@ -16,7 +14,7 @@ class Database;
 class RosterModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    RosterModel(Database& db, QObject* parent);
+    explicit RosterModel(QObject* parent);
 
     void setListing(Listing listing);
     // Every listed ID, read now.
@@ -41,7 +39,6 @@ signals:
 private:
     const std::vector<RosterRow>& page(int number) const;
 
-    Database& db;
     Listing list;
     mutable std::map<int, std::vector<RosterRow>> pages;  // by page number
 };

@@ -112,10 +112,11 @@ std::vector<RosterRow> loadRoster(Database& db, const QString& group)
     return group == allGroups ? rosterRows(db, allSql, {}) : rosterRows(db, groupSql, {group});
 }
 
-Listing::Listing(Database& db, std::string fromClause, Params values) : from(std::move(fromClause)), params(std::move(values))
+Listing::Listing(Database& roster, std::string fromClause, Params values)
+    : db(&roster), from(std::move(fromClause)), params(std::move(values))
 {
-    updateReadingOrder(db);
-    total = from == keyed ? rosterCount(db) : int(text(*db.scalar("SELECT count(*) " + from, params)).toLongLong());
+    updateReadingOrder(roster);
+    total = from == keyed ? rosterCount(roster) : int(text(*roster.scalar("SELECT count(*) " + from, params)).toLongLong());
 }
 
 Listing Listing::ofGroup(Database& db, const QString& group)
@@ -133,21 +134,29 @@ Listing Listing::found(Database& db, const QString& text)
     return Listing(db, foundFrom, {containsPattern(text)});
 }
 
-std::vector<qint64> Listing::ids(Database& db, int first, int size) const
+std::vector<qint64> Listing::ids(int first, int size) const
 {
     size = std::clamp(total - first, 0, size);
+    if (size == 0)
+        return {};
     const bool fromTheEnd = first > total - first - size;
     Params values = params;
     values << size << (fromTheEnd ? total - first - size : first);
-    std::vector<qint64> result = idsOf(db, "SELECT 並び順.ID " + from + (fromTheEnd ? backward : forward) + " LIMIT ? OFFSET ?", values);
+    std::vector<qint64> result = idsOf(*db, "SELECT 並び順.ID " + from + (fromTheEnd ? backward : forward) + " LIMIT ? OFFSET ?", values);
     if (fromTheEnd)
         std::reverse(result.begin(), result.end());
     return result;
 }
 
-std::vector<qint64> Listing::allIds(Database& db) const
+std::vector<RosterRow> Listing::rows(int first, int size) const
 {
-    return idsOf(db, "SELECT 並び順.ID " + from + forward, params);
+    const std::vector<qint64> wanted = ids(first, size);
+    return wanted.empty() ? std::vector<RosterRow>() : rosterRowsOf(*db, wanted);
+}
+
+std::vector<qint64> Listing::allIds() const
+{
+    return db ? idsOf(*db, "SELECT 並び順.ID " + from + forward, params) : std::vector<qint64>();
 }
 
 void forEachListed(Database& db, const QString& group, const std::function<void(const RosterRow&)>& take)

@@ -38,13 +38,13 @@ QString likeLiteral(const QString& text);
 QString containsPattern(const QString& text);
 
 // One of the lists the windows show, in the stored reading order (made current
-// when the listing is made), read in pieces: its length, counted when made; the
-// IDs of a stretch of it, read from the nearer end so a stretch anywhere in a
-// long list is found at once; and all of its IDs. A stretch read after the
-// roster changed follows the roster as it is then.
+// when the listing is made), read from its roster in pieces: its length,
+// counted when made; the IDs and rows of a stretch of it, read from the nearer
+// end so a stretch anywhere in a long list is found at once; and all of its
+// IDs. A stretch read after the roster changed follows the roster as it is then.
 class Listing {
 public:
-    Listing() = default;  // nothing listed
+    Listing() = default;  // nothing listed, of no roster
     // A group's members (every record for 全て).
     static Listing ofGroup(Database& db, const QString& group);
     // The records holding a selection mark.
@@ -54,12 +54,14 @@ public:
     static Listing found(Database& db, const QString& text);
 
     int count() const { return total; }
-    std::vector<qint64> ids(Database& db, int first, int size) const;
-    std::vector<qint64> allIds(Database& db) const;
+    std::vector<qint64> ids(int first, int size) const;
+    std::vector<RosterRow> rows(int first, int size) const;
+    std::vector<qint64> allIds() const;
 
 private:
     Listing(Database& db, std::string from, Params params);
 
+    Database* db = nullptr;
     std::string from;  // the FROM and WHERE clauses of the list's IDs (並び順.ID)
     Params params;
     int total = 0;

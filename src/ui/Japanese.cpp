@@ -1,7 +1,6 @@
 #include "ui/Japanese.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -32,9 +31,4 @@ void installJapanese(QApplication& app)
     QFont::insertSubstitutions(minchoFace, {u"IPAMincho"_s, u"IPAexMincho"_s});
     QFont::insertSubstitutions(u"ＭＳ Ｐ明朝"_s, {u"IPAPMincho"_s, u"IPAexMincho"_s});
     QApplication::setFont(gothicFont(9));
-}
-
-void loadWindowFaces()
-{
-    QFontMetrics(QApplication::font()).horizontalAdvance(u"名簿"_s);
 }

@@ -13,7 +13,3 @@ QFont gothicFont(qreal points, bool bold = false);
 // Japanese whatever the system locale: Qt's own texts from its Japanese
 // translations, the Windows face names substituted, the default font set.
 void installJapanese(QApplication& app);
-
-// Loads the font database and the windows' face, which the first window
-// otherwise waits for.
-void loadWindowFaces();

@@ -27,7 +27,7 @@ TEST(RosterModel, ShowsEveryRowOfALongListInReadingOrderWhileKeepingOnlyNearPage
             t.addRecord({{"姓", u"会員%1"_s.arg(i)}, {"ふりがな", u"かいいん%1"_s.arg((i * 7919) % 2500, 4, 10, QChar(u'0'))}});
         tx.commit();
     }
-    RosterModel model(t.db(), nullptr);
+    RosterModel model(nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setListing(Listing::ofGroup(t.db(), allGroups));
     const std::vector<RosterRow> all = loadRoster(t.db(), allGroups);
@@ -50,7 +50,7 @@ TEST(RosterModel, StaysConsistentWhenRecordsComeAndGoBetweenFetches)
     std::vector<qint64> ids;
     for (int i = 0; i < 250; ++i)
         ids.push_back(t.addRecord({{"姓", u"会員%1"_s.arg(i)}, {"ふりがな", u"か%1"_s.arg(i, 3, 10, QChar(u'0'))}}));
-    RosterModel model(t.db(), nullptr);
+    RosterModel model(nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setListing(Listing::ofGroup(t.db(), allGroups));
     EXPECT_EQ(nameAt(model, 0), u"会員0　"_s);
@@ -66,8 +66,9 @@ TEST(RosterModel, StaysConsistentWhenRecordsComeAndGoBetweenFetches)
     }
     EXPECT_FALSE(later.contains(u"会員150　"_s) || later.contains(u"会員240　"_s));
     for (qsizetype i = 1; i < later.size(); ++i) {
-        if (later[i] != u"新人　"_s && later[i - 1] != u"新人　"_s)
+        if (later[i] != u"新人　"_s && later[i - 1] != u"新人　"_s) {
             EXPECT_LT(later[i - 1].mid(2).chopped(1).toInt(), later[i].mid(2).chopped(1).toInt()) << "in reading order";
+        }
     }
 
     model.setListing(Listing::ofGroup(t.db(), allGroups));

@@ -24,10 +24,10 @@ std::vector<qint64> listed(Database& db, const QString& group)
     const Listing listing = Listing::ofGroup(db, group);
     std::vector<qint64> pieces;
     for (int first = 0; first < listing.count(); first += 3) {
-        const std::vector<qint64> stretch = listing.ids(db, first, 3);
+        const std::vector<qint64> stretch = listing.ids(first, 3);
         pieces.insert(pieces.end(), stretch.begin(), stretch.end());
     }
-    const std::vector<qint64> all = listing.allIds(db);
+    const std::vector<qint64> all = listing.allIds();
     EXPECT_EQ(pieces, all);
     EXPECT_EQ(int(all.size()), listing.count());
     return all;
