@@ -259,7 +259,7 @@ void showAndSayWhenPainted(QWidget& window)
 // The child: the real start-up, then the list of every member.
 int windowChild(int argc, char* argv[])
 {
-    FirstOpening opening = beginOpening(programFolder());
+    FirstOpening opening = beginOpening(runningProgramFolder());
     QApplication application(argc, argv);
     installJapanese(application);
     ScriptedDialogs dialogs;

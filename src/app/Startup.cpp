@@ -71,7 +71,7 @@ FirstOpening beginOpening(const QString& programFolder)
     return opening;
 }
 
-QString programFolder()
+QString runningProgramFolder()
 {
     return QFileInfo(QFile::symLinkTarget(u"/proc/self/exe"_s)).absolutePath();
 }

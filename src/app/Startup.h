@@ -25,8 +25,8 @@ struct Running {
 
 // The roster's place and its first try with the usual key, started on a
 // thread of its own as the program starts: deriving the key and checking the
-// file take about as long as making the application object and loading the
-// windows' faces, which go on meanwhile. A default roster not made yet is not
+// file take about as long as making the application object and building the
+// main window, which go on meanwhile. A default roster not made yet is not
 // tried: the first start makes it, with a message, then opens it.
 struct FirstOpening {
     DatabaseLocation location;
@@ -35,7 +35,7 @@ struct FirstOpening {
 FirstOpening beginOpening(const QString& programFolder);
 
 // The running program's folder, known before the application object is.
-QString programFolder();
+QString runningProgramFolder();
 
 // Start-up: locks and opens the roster file the settings name (ROSTERA_DB,
 // ROSTERA_DB_KEY; else the default path, where a missing file is created empty

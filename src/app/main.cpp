@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     }
     std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, which is then reported
-    FirstOpening opening = command ? FirstOpening{} : beginOpening(programFolder());
+    FirstOpening opening = command ? FirstOpening{} : beginOpening(runningProgramFolder());
     QApplication application(argc, argv);
     installJapanese(application);
     if (command) {

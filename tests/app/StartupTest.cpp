@@ -225,6 +225,7 @@ private:
 
 TEST(DatabaseLocation, BesideAWritableBuildFolderInTheUsersDataFolderOtherwiseAndTheSettingAboveBoth)
 {
+    EXPECT_EQ(runningProgramFolder(), QCoreApplication::applicationDirPath()) << "the folder the start looks beside";
     BuildFolder program;
     QTemporaryDir installed, data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
