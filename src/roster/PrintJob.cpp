@@ -113,7 +113,8 @@ PrintJob loadPrintJob(Database& db, const QString& group, const QString& sortKey
         const auto partnerId = links.partnerOf(r.id());
         const QString line = partnerId ? lines.value(*partnerId) : QString();
         const bool onPartnersCard = namedAsPartner.contains(r.id());
-        job.members.push_back({std::move(r), line, onPartnersCard});
+        const auto cardPartner = line.isEmpty() ? std::nullopt : partnerId;
+        job.members.push_back({std::move(r), line, cardPartner, onPartnersCard});
     }
     return job;
 }

@@ -14,6 +14,8 @@ struct PrintMember {
     // full-width space per character of the partner's surname, the partner's
     // given name; empty without a partner, or when the partner is in no group.
     QString partnerLine;
+    // The record of the partner line, when there is one.
+    std::optional<qint64> cardPartner;
     // Another member of the group holds this record's ID as its partner: the
     // record goes on that member's card (postcards), and, for a partner record,
     // on its label and in its list entry.

@@ -1,6 +1,7 @@
 #include "store/RosterFile.h"
 
 #include "store/Database.h"
+#include "store/NewYearTables.h"
 #include "store/RosterLock.h"
 #include "store/WholeFile.h"
 
@@ -54,6 +55,7 @@ RosterForWriting openRosterForWriting(const QString& path, const QByteArray& key
     if (roster.lock->state() != RosterLock::State::Held)
         throw DbOpenError(refusal(path, roster.lock->cause()));
     removeLeftovers(path);
+    ensureNewYearTables(*roster.db);
     return roster;
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/Database.h"
 #include "store/DbError.h"
+#include "store/NewYearTables.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -81,7 +82,10 @@ void createDatabase(const QString& path, const QByteArray& key)
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_key(db, key.constData(), int(key.size()));
     char* error = nullptr;
-    const QByteArray script = QByteArray("PRAGMA journal_mode=WAL; BEGIN; ") + schemaSql + " COMMIT;";
+    QByteArray script = QByteArray("PRAGMA journal_mode=WAL; BEGIN; ") + schemaSql;
+    for (const char* sql : newYearTablesSql)
+        script += QByteArray(sql) + ';';
+    script += " COMMIT;";
     if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString cause = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
