@@ -18,6 +18,12 @@ std::unique_ptr<Database> openForReading(const QString& path)
         path, [&path](const QByteArray& key) { return openRosterForReading(path, key); }, askOnTerminal);
 }
 
+RosterForWriting openForWriting(const QString& path)
+{
+    return openAskingPassword<RosterForWriting>(
+        path, [&path](const QByteArray& key) { return openRosterForWriting(path, key); }, askOnTerminal);
+}
+
 std::optional<QByteArray> askOnTerminal(bool again)
 {
     const bool keySet = !qEnvironmentVariableIsEmpty("ROSTERA_DB_KEY");

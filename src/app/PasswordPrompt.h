@@ -2,6 +2,7 @@
 
 #include "store/Database.h"
 #include "store/DbSettings.h"
+#include "store/RosterFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -51,6 +52,8 @@ Opened openAskingPassword(const QString& path, const std::function<Opened(const 
 
 // The roster opened read-only for a command, its password asked on the terminal.
 std::unique_ptr<Database> openForReading(const QString& path);
+// The roster opened for writing under its lock, the same way.
+RosterForWriting openForWriting(const QString& path);
 
 // The password typed on the terminal without echo, when standard input is one;
 // otherwise a refusal (DbOpenError) saying to set ROSTERA_DB_KEY, or that the

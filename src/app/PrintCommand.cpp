@@ -8,6 +8,7 @@
 #include "layouts/PrintRuns.h"
 #include "layouts/PrintValues.h"
 #include "output/PrintOutput.h"
+#include "roster/CardSelection.h"
 #include "roster/Groups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
@@ -32,7 +33,19 @@ struct PrintRequest {
     std::optional<QString> pdf, printer;  // neither: the default printer
     PanelChoice panel;
     int start = 1;
+    CardSelection selection;
+    bool recordSent = false;
 };
+
+// --only: the follow-up cards of the year.
+Recipients recipientsNamed(const QString& name)
+{
+    if (name == u"received-not-sent"_s)
+        return Recipients::ReceivedNotSent;
+    if (name == u"sent-not-received"_s)
+        return Recipients::SentNotReceived;
+    throw Failure{2, u"--only に「%1」は使えません。received-not-sent, sent-not-received のどちらかです。"_s.arg(name)};
+}
 
 PrintRequest parse(const QStringList& arguments)
 {
@@ -42,7 +55,11 @@ PrintRequest parse(const QStringList& arguments)
     const QCommandLineOption pdf(u"pdf"_s, QString(), u"FILE"_s);
     const QCommandLineOption printer(u"printer"_s, QString(), u"NAME"_s);
     const QCommandLineOption start(u"start"_s, QString(), u"N"_s, u"1"_s);
-    parser.addOptions({group, run.type, run.option, run.font, pdf, printer, start});
+    const YearOption year;
+    const QCommandLineOption only(u"only"_s, QString(), u"WHOM"_s);
+    const QCommandLineOption includeAll(u"include-all"_s, QString());
+    const QCommandLineOption recordSent(u"record-sent"_s, QString());
+    parser.addOptions({group, run.type, run.option, run.font, pdf, printer, start, year.option, only, includeAll, recordSent});
     if (!parser.parse(arguments))
         throw Failure{2, parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
@@ -59,7 +76,9 @@ PrintRequest parse(const QStringList& arguments)
     if (parser.isSet(pdf) && parser.isSet(printer))
         throw Failure{2, u"--pdf と --printer は一緒に使えません。"_s};
     const auto given = [&](const QCommandLineOption& o) { return parser.isSet(o) ? std::optional(parser.value(o)) : std::nullopt; };
-    return {parser.value(group), given(pdf), given(printer), panel, startSlot};
+    const CardSelection selection{year.value(parser), parser.isSet(only) ? recipientsNamed(parser.value(only)) : Recipients::Group,
+                                  panel.type == PrintType::NewYearCard, parser.isSet(includeAll)};
+    return {parser.value(group), given(pdf), given(printer), panel, startSlot, selection, parser.isSet(recordSent)};
 }
 
 // Progress on stderr when it is a terminal: "印刷中 120／10000", rewritten in place.
@@ -88,16 +107,48 @@ std::unique_ptr<PrintOutput> outputFor(const PrintRequest& request, const QStrin
     return PrintOutput::toPrinterAsOneJob(queue, paper, offsetMm);
 }
 
+// Says on stderr whom the selection left out, and why.
+void tellLeftOut(const LeftOut& left, const CardSelection& selection)
+{
+    if (left.total() == 0)
+        return;
+    QString text = u"%1 年の履歴により除いた名簿データ: %2"_s.arg(selection.year).arg(left.reasons(selection.who).join(u"、"_s));
+    if (left.mourning + left.stopped > 0)
+        text += u"（--include-all で喪中・年賀状じまいも印刷します）"_s;
+    QTextStream(stderr) << text << Qt::endl;
+}
+
+// The roster for the run: read-only, or under the lock when the cards are to be recorded as sent.
+struct RunRoster {
+    std::optional<RosterForWriting> writable;
+    std::unique_ptr<Database> readOnly;
+    Database& db() { return readOnly ? *readOnly : *writable->db; }
+};
+
+RunRoster openRunRoster(bool writing)
+{
+    const QString path = databasePath(QCoreApplication::applicationDirPath());
+    RunRoster roster;
+    if (writing)
+        roster.writable.emplace(openForWriting(path));
+    else
+        roster.readOnly = openForReading(path);
+    return roster;
+}
+
 void print(const PrintRequest& request)
 {
-    const std::unique_ptr<Database> roster = openForReading(databasePath(QCoreApplication::applicationDirPath()));
-    Database& db = *roster;
+    RunRoster roster = openRunRoster(request.recordSent);
+    Database& db = roster.db();
     if (!groupNames(db).contains(request.group))
         throw Failure{1, u"グループ「%1」はありません。"_s.arg(request.group)};
     PrintValues values = runValues(db);
-    const PrintJob job = loadPrintJob(db, request.group, values.sortkey);
+    PrintJob job = loadPrintJob(db, request.group, values.sortkey);
     if (job.members.empty())
         throw Failure{1, u"グループ「%1」には名簿データがありません。何も書き出していません。"_s.arg(request.group)};
+    tellLeftOut(selectCards(db, job, request.selection), request.selection);
+    if (job.members.empty())
+        throw Failure{1, u"印刷する名簿データがありません。何も書き出していません。"_s};
     if (request.start > labelsPerSheet(values))
         throw Failure{2, u"--start は 1 から %1 までです。"_s.arg(labelsPerSheet(values))};
     values.labelStart = request.start;
@@ -114,6 +165,11 @@ void print(const PrintRequest& request)
     output->finish();
     if (isatty(STDERR_FILENO))
         QTextStream(stderr) << u"\r印刷中 %1／%1\n"_s.arg(steps) << Qt::flush;
+    if (request.recordSent) {
+        const std::vector<qint64> sent = namesOnCards(job.members);
+        recordSent(db, sent, request.selection.year);
+        QTextStream(stderr) << u"%1 年に送った記録を %2 件保存しました。"_s.arg(request.selection.year).arg(sent.size()) << Qt::endl;
+    }
 }
 
 } // namespace
@@ -124,6 +180,7 @@ QString usageText()
            u"  rostera                名簿の画面を開きます。\n"
            u"  rostera print --group NAME --type postcard|newyear|label|list [--option vertical|label-mark|label-nomark]\n"
            u"                [--start N] [--font FAMILY] [--pdf FILE | --printer NAME]\n"
+           u"                [--year Y] [--include-all] [--only received-not-sent|sent-not-received] [--record-sent]\n"
            u"      グループ NAME の全員の分を、印刷画面の全件印刷と同じ内容で PDF ファイル FILE に書き出すか、プリンタ NAME\n"
            u"      （どちらもなければ既定のプリンタ）に 1 つの印刷ジョブとして送ります。プリンタがなければ 1 で終わります。\n"
            u"      postcard 官製はがき、newyear 年賀状（1 枚 1 ページ、100×148 mm）、label ラベル（1 シート 1 ページ、A4）、\n"
@@ -133,7 +190,16 @@ QString usageText()
            u"      --start: ラベルの 1 枚目で使い始める位置（既定 1）。ラベルの寸法は最後に保存したテンプレート（なければ既定値）、\n"
            u"      一覧表の並び順は印刷設定のソートキーを使います。\n"
            u"      --font: 印刷に使うフォント（既定は印刷画面で最後に選んだもの、なければ明朝体。インストールされていない名前は誤り）。印刷設定（敬称、差出人）と印刷位置の補正は保存済みの値を使います。\n"
-           u"      画面は開きません。成功で 0、引数の誤り・グループがない・データベースの誤りでは理由を表示して 0 以外で終わります。\n"
+           u"      画面は開きません。成功で 0、引数の誤り・グループがない・データベースの誤りでは理由を表示して 0 以外で終わります。\n"           u"      年賀状の履歴: --year は年賀状の年（既定は来る正月の年。11 月からは翌年）。newyear では、その年に喪中の\n"
+           u"      名簿データと、その年までに年賀状じまいした名簿データを除きます（--include-all で除きません）。\n"
+           u"      --only received-not-sent はその年に届いたが送っていない人、sent-not-received は送ったが届いていない人だけを\n"
+           u"      印刷します。配偶者と同じはがきに載る人は、二人の記録を合わせて判断します。除いた件数は理由とともに表示します。\n"
+           u"      --record-sent: 書き出しが終わったら、印刷した人をその年に送ったと記録します（名簿を書き換えるため、\n"
+           u"      ほかの Rostera が開いているときは使えません）。\n"
+           u"  rostera history [--year Y] [--group NAME] [--csv FILE]\n"
+           u"      年賀状の履歴のその年（既定は来る正月の年）を、ID、名前、送った、届いた、喪中（1 か 0）、年賀状じまいの年\n"
+           u"      （なければ空）、備考の順に 1 人 1 行で表示します（--csv ではシフトJIS の CSV ファイルに書き出します）。\n"
+           u"      グループの既定は全て。成功で 0、引数の誤りやグループがないときは 2、書き出せないときは 1 で終わります。\n"
            u"  rostera check [--group NAME] [--csv FILE]\n"
            u"      郵便番号がない・形式が違う・辞書にない・住所と一致しない名簿データを、ID、名前、郵便番号、住所、内容の\n"
            u"      順に表示します（--csv ではシフトJIS の CSV ファイルに書き出します）。名簿データは変えません。\n"

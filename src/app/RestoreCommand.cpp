@@ -43,8 +43,7 @@ int runRestoreCommand(const QStringList& arguments, QTextStream& answers)
     const QString backup = arguments[1];
     try {
         const QString path = databasePath(QCoreApplication::applicationDirPath());
-        RosterForWriting roster = openAskingPassword<RosterForWriting>(
-            path, [&path](const QByteArray& key) { return openRosterForWriting(path, key); }, askOnTerminal);
+        RosterForWriting roster = openForWriting(path);
         Database& db = *roster.db;
         // The backup is read as an unchanging file, with the same checks as the roster itself: under the
         // roster's password, or the one it was made with; restored, it takes the roster's password.

@@ -2,6 +2,7 @@
 
 #include "layouts/LabelLayout.h"
 #include "output/PrintFace.h"
+#include "roster/NewYearHistory.h"
 #include "store/Parameters.h"
 
 #include <QCommandLineParser>
@@ -30,6 +31,17 @@ PanelChoice panelChoice(const QCommandLineParser& parser, const RunOptions& o, c
         throw CommandFailure{2, u"ラベルと一覧表の --option は label-mark か label-nomark です。"_s};
     // Postcards take the option as their print option; labels and lists as their postal mark (〒 unless label-nomark).
     return {type, sheet ? 0 : int(optionIndex), optionIndex == 2 ? 1 : 0, parser.value(o.font)};
+}
+
+int YearOption::value(const QCommandLineParser& parser) const
+{
+    if (!parser.isSet(option))
+        return comingNewYear();
+    bool ok = false;
+    const int year = parser.value(option).toInt(&ok);
+    if (!ok || year < 1900 || year > 2200)
+        throw CommandFailure{2, u"--year に「%1」は使えません。1900 から 2200 までの年です。"_s.arg(parser.value(option))};
+    return year;
 }
 
 PrintValues runValues(Database& db)

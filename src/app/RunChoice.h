@@ -22,6 +22,13 @@ struct RunOptions {
     QCommandLineOption font{QStringLiteral("font"), QString(), QStringLiteral("FAMILY")};
 };
 
+// --year Y: the New Year's year, by default the coming one.
+struct YearOption {
+    QCommandLineOption option{QStringLiteral("year"), QString(), QStringLiteral("Y")};
+    // Throws CommandFailure (status 2) for what is not a year.
+    int value(const QCommandLineParser& parser) const;
+};
+
 // The panel's choice the options name (the type defaulting to defaultType);
 // throws CommandFailure (status 2) for a name that is none of the choices.
 PanelChoice panelChoice(const QCommandLineParser& parser, const RunOptions& options, const QString& defaultType = {});

@@ -53,16 +53,17 @@ PrintOutput::PrintOutput(Surface& surface) : printTarget(surface) {}
 
 PrintOutput::~PrintOutput() = default;
 
-void runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper, QPointF offsetMm,
+bool runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper, QPointF offsetMm,
                  const std::function<bool(Target&)>& draw)
 {
     try {
         const auto output = PrintOutput::open(parent, dialogs, rosterPath, paper, offsetMm);
-        if (!output)
-            return;
-        if (draw(output->target()))
-            output->finish();
+        if (!output || !draw(output->target()))
+            return false;
+        output->finish();
+        return true;
     } catch (const OutputError& e) {
         dialogs.message(parent, u"印刷できませんでした。\n\n%1"_s.arg(e.message()));
+        return false;
     }
 }

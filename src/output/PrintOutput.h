@@ -47,6 +47,7 @@ protected:
 // A print run in a window, from start to end: the output (nothing happens when
 // the user cancels the file dialog), the drawing, the end; a failure is told
 // in a message box over the window. A drawing that returns false was cancelled:
-// the PDF file is not written.
-void runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper, QPointF offsetMm,
+// the PDF file is not written. True when the run completed: the PDF file
+// written or the printer job accepted.
+bool runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper, QPointF offsetMm,
                  const std::function<bool(Target&)>& draw);

@@ -11,6 +11,7 @@
 #include "output/PrintOutput.h"
 #include "postal/PostalCheck.h"
 #include "print/PreviewCanvas.h"
+#include "roster/NewYearHistory.h"
 #include "store/Database.h"
 #include "store/Parameters.h"
 #include "ui/Controls.h"
@@ -19,9 +20,11 @@
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -71,9 +74,33 @@ void PrintPanel::buildControls()
     forwardButton = makeButton(this, {u"Command5"_s, u"＞"_s, {2040, 3930, 375, 375}});
     scaleLabel = makeLabel(this, {u"Label3"_s, QString(), {120, 4800, 2295, 255}, 9.75});
     checkButton = makeButton(this, {u"Command7"_s, u"住所確認"_s, {120, 5280, 1095, 375}});
+    buildHistoryControls();
     closeButton = makeButton(this, {u"Command3"_s, u"閉じる"_s, {1320, 7320, 1095, 495}});
     backButton->setEnabled(false);
     forwardButton->setEnabled(false);
+}
+
+// The New Year history's choices, in the free space above 閉じる.
+void PrintPanel::buildHistoryControls()
+{
+    makeLabel(this, {u"LabelYear"_s, u"年賀状の年"_s, {120, 5790, 1215, 255}, 9});
+    yearBox = new QSpinBox(this);
+    yearBox->setObjectName(u"YearBox"_s);
+    yearBox->setAccessibleName(u"年賀状の年"_s);
+    yearBox->setRange(1900, 2200);
+    yearBox->setValue(comingNewYear());
+    yearBox->setKeyboardTracking(false);  // a typed year applies when complete
+    placeTwips(yearBox, 1380, 5760, 1035, 300);
+    recipientsBox = makeDropDownCombo(this, {u"RecipientsBox"_s, {120, 6120, 2295, 300}});
+    recipientsBox->setAccessibleName(u"印刷する相手"_s);
+    for (const Recipients who : {Recipients::Group, Recipients::ReceivedNotSent, Recipients::SentNotReceived})
+        recipientsBox->addItem(recipientsCaption(who));
+    includeAllBox = new QCheckBox(u"喪中・じまいも印刷"_s, this);
+    includeAllBox->setObjectName(u"IncludeAllBox"_s);
+    placeTwips(includeAllBox, 120, 6480, 2295, 255);
+    leftOutLabel = makeLabel(this, {u"LeftOutLabel"_s, QString(), {120, 6750, 2295, 540}, 9, false});
+    leftOutLabel->setWordWrap(true);
+    leftOutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void PrintPanel::connectHandlers()
@@ -91,6 +118,10 @@ void PrintPanel::connectHandlers()
     guard.onClicked(settingsButton, [this] { emit settingsRequested(); });
     guard.onClicked(closeButton, [this] { emit closeRequested(); });
     guard.onClicked(checkButton, [this] { checkAddresses(); });
+    connect(yearBox, &QSpinBox::valueChanged, this, [this] { guard.run([this] { selectCards(); }); });
+    guard.onActivated(recipientsBox, [this](int) { selectCards(); });
+    connect(recipientsBox, &DropDownCombo::droppedDown, this, &PrintPanel::pause);
+    connect(includeAllBox, &QCheckBox::toggled, this, [this] { guard.run([this] { selectCards(); }); });
     connect(repaintTimer, &QTimer::timeout, &canvas, qOverload<>(&QWidget::update));
 }
 
@@ -128,9 +159,32 @@ RunWord PrintPanel::runWord() const
     return lastRun;
 }
 
+CardSelection PrintPanel::cardSelection() const
+{
+    return {yearBox->value(), Recipients(std::max(0, recipientsBox->currentIndex())),
+            printType() == PrintType::NewYearCard, includeAllBox->isChecked()};
+}
+
 void PrintPanel::reloadJob()
 {
-    job = loadPrintJob(db, group, values.sortkey);
+    loaded = loadPrintJob(db, group, values.sortkey);
+    selectCards();
+}
+
+void PrintPanel::selectCards()
+{
+    if (!loaded)
+        return;
+    const CardSelection selection = cardSelection();
+    job = loaded;
+    const LeftOut left = ::selectCards(db, *job, selection);
+    const QStringList reasons = left.reasons(selection.who);
+    if (!reasons.isEmpty())
+        leftOutLabel->setText(u"除外：%1"_s.arg(reasons.join(u"、"_s)));
+    else if (selection.newYearRun || selection.who != Recipients::Group)
+        leftOutLabel->setText(u"%1 年の除外はありません"_s.arg(selection.year));
+    else
+        leftOutLabel->clear();
     row = std::clamp(row, 1, std::max(1, int(job->members.size())));
     redrawPreview();
 }
@@ -158,6 +212,8 @@ void PrintPanel::chooseType()
     forwardButton->setEnabled(postcard);
     backButton->setEnabled(postcard);
     scaleLabel->setText(postcard ? u"はがきサイズ\u300090%"_s : u"Ａ４サイズ\u300045%"_s);
+    includeAllBox->setEnabled(printType() == PrintType::NewYearCard);
+    selectCards();
     redrawPreview();
     if (printType() == PrintType::Labels)
         emit labelSettingsRequested();
@@ -214,10 +270,13 @@ void PrintPanel::printOne()
 {
     if (!isPostcard(printType()))
         lastRun = RunWord::Single;
-    runPrint([this](Target& printer) {
+    const bool done = runPrint([this](Target& printer) {
         printOneRecord(printer, context(), row);
         return true;
     });
+    const PrintMember* printed = job ? job->member(row) : nullptr;
+    if (done && printed && !printed->onPartnersCard)
+        offerToRecordSent({*printed});
 }
 
 // Every member, with a progress dialog whose キャンセル stops the run between
@@ -226,7 +285,7 @@ void PrintPanel::printAll()
 {
     const bool postcard = isPostcard(printType());
     lastRun = postcard ? RunWord::None : RunWord::All;
-    runPrint([this, postcard](Target& printer) {
+    const bool done = runPrint([this, postcard](Target& printer) {
         const PrintContext c = context();
         QProgressDialog progress(u"印刷しています…"_s, u"キャンセル"_s, 0, runSteps(c), this);
         progress.setWindowTitle(u"全件印刷"_s);
@@ -242,15 +301,32 @@ void PrintPanel::printAll()
             return !progress.wasCanceled();
         });
     });
+    if (done && job)
+        offerToRecordSent(job->members);
+}
+
+// Asked after 年賀状 runs and the follow-up cards; the answer defaults to yes.
+void PrintPanel::offerToRecordSent(const std::vector<PrintMember>& printed)
+{
+    const CardSelection selection = cardSelection();
+    if (!isPostcard(printType()) || (!selection.newYearRun && selection.who == Recipients::Group))
+        return;
+    const std::vector<qint64> names = namesOnCards(printed);
+    const QString question = u"%1 年に送ったと記録しますか？（%2 件）"_s.arg(selection.year).arg(names.size());
+    if (guard.dialogs().message(this, question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+        return;
+    recordSent(db, names, selection.year);
+    guard.dialogs().message(this, u"%1 年に送ったと %2 件記録しました。保存済みです。"_s.arg(selection.year).arg(names.size()));
+    guard.afterCommit(u"送った記録"_s, u"印刷する名簿データを選び直すことが"_s, [this] { selectCards(); });
 }
 
 // A print run on the printer, or the PDF file asked for, on the paper of the print type.
-void PrintPanel::runPrint(const std::function<bool(Target&)>& run)
+bool PrintPanel::runPrint(const std::function<bool(Target&)>& run)
 {
     if (!printType() || !job)
-        return;
+        return false;
     const PrintOffset offset = printOffset(db);
-    runPrintJob(this, guard.dialogs(), db.path(), paperFor(*printType()), QPointF(offset.right, offset.down), run);
+    return runPrintJob(this, guard.dialogs(), db.path(), paperFor(*printType()), QPointF(offset.right, offset.down), run);
 }
 
 PrintContext PrintPanel::context() const

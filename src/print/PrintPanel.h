@@ -2,6 +2,7 @@
 
 #include "layouts/PostcardFace.h"
 #include "layouts/PrintContext.h"
+#include "roster/CardSelection.h"
 #include "ui/Boundary.h"
 
 #include <QWidget>
@@ -11,8 +12,10 @@ class Database;
 class DropDownCombo;
 class PostalIndex;
 class PreviewCanvas;
+class QCheckBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTimer;
 class Target;
 struct PrintValues;
@@ -58,6 +61,9 @@ public:
     std::optional<PrintType> printType() const;
     QString fontName() const;
     RunWord runWord() const;
+    // Whom the run prints for, by the New Year history: the year, the
+    // recipients and whether a 年賀状 run leaves out mourning and stopped records.
+    CardSelection cardSelection() const;
 
 signals:
     // 印刷設定, ラベル chosen (the label settings) and 閉じる, which the print frame carries out.
@@ -74,10 +80,16 @@ private:
     void step(int direction);
     QString postalReport();
     QString fitReport();
+    void buildHistoryControls();
     void paintPreview(Target& target);
     PrintContext context() const;
     // The run draws; false when it was cancelled (nothing is then written).
-    void runPrint(const std::function<bool(Target&)>& run);
+    // True when the run completed.
+    bool runPrint(const std::function<bool(Target&)>& run);
+    // The loaded group narrowed to the cards the history selects, and what that left out.
+    void selectCards();
+    // After a completed postcard run that follows the history: offers to record the cards as sent.
+    void offerToRecordSent(const std::vector<PrintMember>& printed);
 
     Database& db;
     Boundary guard;
@@ -98,7 +110,12 @@ private:
     QPushButton* closeButton = nullptr;
     QPushButton* checkButton = nullptr;    // 住所確認
     QLabel* scaleLabel = nullptr;          // Label3
-    std::optional<PrintJob> job;           // the group's members, loaded once
+    QSpinBox* yearBox = nullptr;           // the New Year's year
+    DropDownCombo* recipientsBox = nullptr;
+    QCheckBox* includeAllBox = nullptr;    // mourning and stopped records printed too
+    QLabel* leftOutLabel = nullptr;        // how many the history left out, and why
+    std::optional<PrintJob> loaded;        // the group's members, loaded once
+    std::optional<PrintJob> job;           // those the history selects
     int row = 1;                           // currentrow
     RunWord lastRun = RunWord::None;
 };

@@ -96,6 +96,13 @@ LeftOut selectCards(PrintJob& job, const QHash<qint64, NewYearMarks>& marks, con
     return left;
 }
 
+LeftOut selectCards(Database& db, PrintJob& job, const CardSelection& selection)
+{
+    if (!selection.newYearRun && selection.who == Recipients::Group)
+        return {};
+    return selectCards(job, newYearMarks(db, selection.year), selection);
+}
+
 std::vector<qint64> namesOnCards(const std::vector<PrintMember>& members)
 {
     std::vector<qint64> ids;

@@ -33,6 +33,10 @@ struct LeftOut {
 // leaves the card out, a card sent or received by either counts.
 LeftOut selectCards(PrintJob& job, const QHash<qint64, NewYearMarks>& marks, const CardSelection& selection);
 
+// The same with the year's marks read from the roster; a run for the whole
+// group that is no New Year's run reads nothing and leaves everyone in.
+LeftOut selectCards(Database& db, PrintJob& job, const CardSelection& selection);
+
 // The records whose names the members' cards carry: each member and the partner on its card.
 std::vector<qint64> namesOnCards(const std::vector<PrintMember>& members);
 

@@ -2,7 +2,6 @@
 
 #include "roster/RosterList.h"
 #include "store/NewYearTables.h"
-#include "store/ReadingOrder.h"
 #include "store/Transaction.h"
 
 using namespace Qt::StringLiterals;
@@ -15,19 +14,15 @@ const char* const yearMarksSql =
     "UNION ALL SELECT s.ID, 0, 0, 0, NULL, s.年 FROM 年賀状じまい AS s "
     "WHERE NOT EXISTS (SELECT 1 FROM 年賀状履歴 AS h WHERE h.ID = s.ID AND h.年 = ?)";
 
-const std::string rowsSelect =
-    "SELECT n.ID, n.姓, n.名, n.ふりがな, n.住所１, h.送付, h.受取, h.喪中, h.備考, s.年 "
-    "FROM 並び順 AS o JOIN 名簿 AS n ON n.ID = o.ID ";
+// In reading order without the stored sort keys, so a read-only connection lists too.
+const std::string rowsSelect = "SELECT n.ID, n.姓, n.名, n.ふりがな, n.住所１, h.送付, h.受取, h.喪中, h.備考, s.年 FROM 名簿 AS n ";
 const std::string historyJoins =
-    "LEFT JOIN 年賀状履歴 AS h ON h.ID = n.ID AND h.年 = ? LEFT JOIN 年賀状じまい AS s ON s.ID = n.ID ";
-const std::string byReading = "ORDER BY o.キー, o.ID";
-const std::string allRowsSql = rowsSelect + historyJoins + byReading;
-const std::string groupRowsSql = rowsSelect + "JOIN リスト一覧 AS l ON l.ID = n.ID " + historyJoins
-                                 + "WHERE l.リスト名 = ? " + byReading;
+    "LEFT JOIN 年賀状履歴 AS h ON h.ID = n.ID AND h.年 = ?1 LEFT JOIN 年賀状じまい AS s ON s.ID = n.ID ";
+const std::string inGroup = "WHERE n.ID IN (SELECT ID FROM リスト一覧 WHERE リスト名 = ?2) ";
+const std::string byReading = "ORDER BY n.ふりがな COLLATE JA, n.ID";
 
 // Older rosters opened only for reading may lack the tables: the same rows without history.
-const std::string plainRowsSql = "SELECT n.ID, n.姓, n.名, n.ふりがな, n.住所１, NULL, NULL, NULL, NULL, NULL "
-                                 "FROM 並び順 AS o JOIN 名簿 AS n ON n.ID = o.ID ";
+const std::string plainSelect = "SELECT n.ID, n.姓, n.名, n.ふりがな, n.住所１, NULL, NULL, NULL, NULL, NULL, ?1 FROM 名簿 AS n ";
 
 NewYearMarks marksOf(const RowReader& r, int first)
 {
@@ -74,19 +69,10 @@ QHash<qint64, NewYearMarks> newYearMarks(Database& db, int year)
 
 std::vector<NewYearRow> newYearRows(Database& db, const QString& group, int year)
 {
-    updateReadingOrder(db);
     const bool all = group == allGroups;
-    std::string sql;
-    Params params;
-    if (!hasNewYearTables(db)) {
-        sql = plainRowsSql + (all ? "" : "JOIN リスト一覧 AS l ON l.ID = n.ID WHERE l.リスト名 = ? ") + byReading;
-        params = all ? Params{} : Params{group};
-    } else {
-        sql = all ? allRowsSql : groupRowsSql;
-        params = all ? Params{year} : Params{year, group};
-    }
+    const std::string sql = (hasNewYearTables(db) ? rowsSelect + historyJoins : plainSelect) + (all ? "" : inGroup) + byReading;
     std::vector<NewYearRow> rows;
-    db.forEach(sql, params, [&](const RowReader& r) {
+    db.forEach(sql, all ? Params{year} : Params{year, group}, [&](const RowReader& r) {
         rows.push_back({r.integer(0), r.text(1) + u'\u3000' + r.text(2), r.text(3), r.text(4), marksOf(r, 5)});
     });
     return rows;
