@@ -2,6 +2,7 @@
 
 #include "roster/RosterList.h"
 #include "store/NewYearTables.h"
+#include "store/ReadingOrder.h"
 #include "store/Transaction.h"
 
 using namespace Qt::StringLiterals;
@@ -14,15 +15,28 @@ const char* const yearMarksSql =
     "UNION ALL SELECT s.ID, 0, 0, 0, NULL, s.年 FROM 年賀状じまい AS s "
     "WHERE NOT EXISTS (SELECT 1 FROM 年賀状履歴 AS h WHERE h.ID = s.ID AND h.年 = ?)";
 
-// In reading order without the stored sort keys, so a read-only connection lists too.
 const std::string rowsSelect = "SELECT n.ID, n.姓, n.名, n.ふりがな, n.住所１, h.送付, h.受取, h.喪中, h.備考, s.年 FROM 名簿 AS n ";
 const std::string historyJoins =
     "LEFT JOIN 年賀状履歴 AS h ON h.ID = n.ID AND h.年 = ?1 LEFT JOIN 年賀状じまい AS s ON s.ID = n.ID ";
 const std::string inGroup = "WHERE n.ID IN (SELECT ID FROM リスト一覧 WHERE リスト名 = ?2) ";
+// The stored reading order where it can be kept current; a read-only connection sorts by the reading itself.
+const std::string storedOrder = "JOIN 並び順 AS o ON o.ID = n.ID ";
+const std::string byStoredOrder = "ORDER BY o.キー, o.ID";
 const std::string byReading = "ORDER BY n.ふりがな COLLATE JA, n.ID";
 
 // Older rosters opened only for reading may lack the tables: the same rows without history.
 const std::string plainSelect = "SELECT n.ID, n.姓, n.名, n.ふりがな, n.住所１, NULL, NULL, NULL, NULL, NULL, ?1 FROM 名簿 AS n ";
+
+std::string rowsSql(Database& db, bool all)
+{
+    const std::string where = all ? "" : inGroup;
+    if (!hasNewYearTables(db))
+        return plainSelect + where + byReading;
+    if (db.readOnly())
+        return rowsSelect + historyJoins + where + byReading;
+    updateReadingOrder(db);
+    return rowsSelect + storedOrder + historyJoins + where + byStoredOrder;
+}
 
 NewYearMarks marksOf(const RowReader& r, int first)
 {
@@ -70,9 +84,8 @@ QHash<qint64, NewYearMarks> newYearMarks(Database& db, int year)
 std::vector<NewYearRow> newYearRows(Database& db, const QString& group, int year)
 {
     const bool all = group == allGroups;
-    const std::string sql = (hasNewYearTables(db) ? rowsSelect + historyJoins : plainSelect) + (all ? "" : inGroup) + byReading;
     std::vector<NewYearRow> rows;
-    db.forEach(sql, all ? Params{year} : Params{year, group}, [&](const RowReader& r) {
+    db.forEach(rowsSql(db, all), all ? Params{year} : Params{year, group}, [&](const RowReader& r) {
         rows.push_back({r.integer(0), r.text(1) + u'\u3000' + r.text(2), r.text(3), r.text(4), marksOf(r, 5)});
     });
     return rows;

@@ -301,6 +301,11 @@ int Database::changes() const
     return sqlite3_changes(db);
 }
 
+bool Database::readOnly() const
+{
+    return sqlite3_db_readonly(db, "main") == 1;
+}
+
 qint64 Database::lastInsertId() const
 {
     return sqlite3_last_insert_rowid(db);

@@ -87,6 +87,8 @@ public:
     bool inTransaction() const;
 
     const QString& path() const { return file; }
+    // Opened for reading only (ReadOnly or Snapshot).
+    bool readOnly() const;
 
     // The library versions, for rostera --version.
     static QString cipherVersion();

@@ -1,0 +1,100 @@
+// The New Year history on 10,000 members (a realistic roster, partners and
+// sender block, readings in kana) with ten years of history: the history
+// window's first screen for 全て (≤ 50 ms), the one-key box's matches after a
+// keystroke (≤ 30 ms), one tick stored (≤ 20 ms), and what the new-year run's
+// selection adds to the print time (≤ 5 %).
+
+#include "BenchSupport.h"
+#include "RealisticRoster.h"
+#include "roster/CardSelection.h"
+#include "roster/NewYearHistory.h"
+#include "store/Transaction.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int members = 10000;
+constexpr int year = 2027;
+
+const QString surnameReadings[] = {u"やまだ"_s, u"ささき"_s, u"はせがわ"_s, u"はやし"_s, u"いがらし"_s, u"おがさわら"_s, u"わたなべ"_s};
+const QString givenReadings[] = {u"たろう"_s, u"はなこ"_s, u"けんいちろう"_s, u"みちこ"_s, u"しょう"_s, u"ゆき"_s};
+
+// Readings as people type them, and ten years of marks: most sent and received,
+// a few mourning notices, some stopped.
+void addHistory(TestDatabase& t)
+{
+    Transaction tx(t.db());
+    std::vector<qint64> ids;
+    t.db().forEach("SELECT ID FROM 名簿", {}, [&ids](const RowReader& r) { ids.push_back(r.integer(0)); });
+    auto* random = QRandomGenerator::global();
+    for (const qint64 id : ids) {
+        t.db().exec("UPDATE 名簿 SET ふりがな = ? WHERE ID = ?",
+                    {surnameReadings[id % 7] + givenReadings[(id / 7) % 6] + QString::number(id), id});
+        for (int y = year - 9; y <= year; ++y) {
+            t.db().exec("INSERT INTO 年賀状履歴 (ID, 年, 送付, 受取, 喪中, 備考) VALUES (?, ?, ?, ?, ?, ?)",
+                        {id, y, random->bounded(10) < 9, random->bounded(10) < 8, random->bounded(50) == 0,
+                         random->bounded(20) == 0 ? QVariant(u"写真入り、子どもが生まれた"_s) : QVariant()});
+        }
+        if (random->bounded(40) == 0)
+            t.db().exec("INSERT INTO 年賀状じまい (ID, 年) VALUES (?, ?)", {id, year - int(random->bounded(5))});
+    }
+    tx.commit();
+}
+
+double printMs(const TestDatabase& t)
+{
+    QTemporaryDir dir;
+    QProcess rostera;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ROSTERA_DB"_s, t.path());
+    env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
+    rostera.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    rostera.start(QString::fromUtf8(ROSTERA_PATH), {u"print"_s, u"--group"_s, u"年賀"_s, u"--type"_s, u"newyear"_s,
+                                                    u"--year"_s, QString::number(year), u"--pdf"_s, dir.filePath(u"cards.pdf"_s)});
+    rostera.waitForFinished(600000);
+    if (rostera.exitCode() != 0)
+        std::printf("rostera print failed: %s\n", rostera.readAllStandardError().constData());
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TestDatabase t;
+    realistic::fill(t, members);
+    addHistory(t);
+    const int records = int(integerOf(*t.db().scalar("SELECT count(*) FROM 名簿")));
+    std::printf("%d members (%d records), %d history rows\n", members, records,
+                int(integerOf(*t.db().scalar("SELECT count(*) FROM 年賀状履歴"))));
+
+    std::printf("the year's rows for 全て              %7.2f ms (median of 11)\n",
+                medianMs(11, [&] { newYearRows(t.db(), u"全て"_s, year); }));
+    qint64 id = 1;
+    std::printf("one tick stored                       %7.2f ms (median of 51)\n",
+                medianMs(51, [&] { setNewYearMark(t.db(), id++, year, NewYearMark::Received, id % 2 == 0); }));
+
+    const CardSelection selection{year, Recipients::Group, true, false};
+    const PrintJob loaded = loadPrintJob(t.db(), u"年賀"_s, u" "_s);
+    LeftOut left;
+    const double selecting = medianMs(11, [&] {
+        PrintJob job = loaded;
+        left = selectCards(t.db(), job, selection);
+    });
+    t.close();
+    const double printing = printMs(t);
+    std::printf("new-year run: selection %.1f ms (%d left out) of a %.0f ms print: %.2f %%\n", selecting, left.total(),
+                printing, 100 * selecting / printing);
+    return 0;
+}
