@@ -1,5 +1,6 @@
 #include "roster/CardSelection.h"
 #include "roster/NewYearHistory.h"
+#include "store/Backups.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,26 @@ TEST(NewYearHistoryTest, TheComingNewYearTurnsInNovember)
     EXPECT_EQ(comingNewYear(QDate(2026, 10, 31)), 2026);
     EXPECT_EQ(comingNewYear(QDate(2026, 11, 1)), 2027);
     EXPECT_EQ(comingNewYear(QDate(2027, 1, 15)), 2027);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NewYearHistoryTest, ABackupCarriesTheHistoryAndARestoreBringsItBack)
+{
+    TestDatabase t;
+    const qint64 id = t.addRecord({{"姓", u"山田"_s}});
+    setNewYearMark(t.db(), id, year, NewYearMark::Mourning, true);
+    setStoppedFrom(t.db(), id, year + 1);
+    const QString backup = makeBackup(t.db());
+    setNewYearMark(t.db(), id, year, NewYearMark::Mourning, false);
+    setStoppedFrom(t.db(), id, std::nullopt);
+    const Database copy(backup, TestDatabase::key, Database::Access::Snapshot);
+    t.db().restoreFrom(copy);
+    const NewYearMarks restored = newYearMarks(t.db(), year).value(id);
+    EXPECT_TRUE(restored.mourning);
+    EXPECT_EQ(restored.stoppedFrom, year + 1);
 }
 
 } // namespace
