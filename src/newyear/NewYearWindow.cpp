@@ -3,7 +3,7 @@
 //   YearLabel    年         3360,  150,  300, 255    YearBox       3660,  120, 1095, 300
 //   FilterLabel  表示       4920,  150,  495, 255    FilterBox     5460,  120, 3015, 300
 //   ReceiveLabel 受け取り    120,  630,  855, 255    ReceiveBox    1020,  600, 2175, 300
-//   StatusLabel             3360,  540, 5655, 480    (word-wrapped)
+//   StatusLabel             3360,  510, 5655, 630    (word-wrapped, up to three lines)
 //   HistoryGrid              120, 1200, 8865, 4785
 //   CloseButton  閉じる     7800, 6105, 1215, 375
 #include "newyear/NewYearWindow.h"
@@ -62,7 +62,7 @@ void NewYearWindow::buildControls()
     filterBox->addItems(filterNames);
     makeLabel(this, {u"ReceiveLabel"_s, u"受け取り"_s, {120, 630, 855, 255}});
     receiveBox = makeBox(this, {u"ReceiveBox"_s, {1020, 600, 2175, 300}});
-    status = makeLabel(this, {u"StatusLabel"_s, QString(), {3360, 540, 5655, 480}});
+    status = makeLabel(this, {u"StatusLabel"_s, QString(), {3360, 510, 5655, 630}});
     status->setWordWrap(true);
     grid = makeGridView(this, u"HistoryGrid"_s, {120, 1200, 8865, 4785}, model);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed

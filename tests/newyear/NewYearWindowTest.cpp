@@ -175,6 +175,8 @@ TEST_F(NewYearWindowTest, TheOneKeyBoxChoosesAmongMatchesAndChangesNothingWithou
     EXPECT_EQ(status(), u"田中　二子 さんは 2027 年の受け取りが既に記録されています。変更していません。"_s);
     EXPECT_EQ(received(), QStringList{u"田中二子"_s});
     EXPECT_EQ(box()->text(), u"たなかふ"_s) << "kept for another try";
+    const auto* label = w->findChild<QLabel*>(u"StatusLabel"_s);
+    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the longest status shows whole";
 
     typeInBox(u"ぞぞ"_s);
     EXPECT_EQ(grid()->model()->rowCount(), 0);
