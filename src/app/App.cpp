@@ -9,6 +9,7 @@
 #include "groups/GroupEditWindow.h"
 #include "groups/GroupsDialog.h"
 #include "mainwin/MainWindow.h"
+#include "newyear/NewYearWindow.h"
 #include "password/PasswordWindow.h"
 #include "print/LabelSettingsWindow.h"
 #include "print/PrintFrame.h"
@@ -33,6 +34,8 @@ App::App(std::unique_ptr<Database> database, std::unique_ptr<MainWindow> window,
                      [this] { showOver(main.get(), new GroupsDialog(*db, dialogs, [this] { main->fillGroupSelector(); })); });
     QObject::connect(main.get(), &MainWindow::passwordRequested, main.get(),
                      [this] { showOver(main.get(), new PasswordWindow(*db, dialogs)); });
+    QObject::connect(main.get(), &MainWindow::newYearRequested, main.get(),
+                     [this] { showOver(main.get(), new NewYearWindow(*db, dialogs, main->chosenGroup())); });
     QObject::connect(main.get(), &MainWindow::groupEditRequested, main.get(),
                      [this] { showOver(main.get(), new GroupEditWindow(*db, dialogs, main->chosenGroup(), refreshMain())); });
     QObject::connect(main.get(), &MainWindow::printRequested, main.get(), [this] {

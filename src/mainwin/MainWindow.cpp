@@ -47,6 +47,7 @@ void MainWindow::buildControls()
     passwordButton = makeButton(this, {u"Command8"_s, u"パスワード設定"_s, {5160, 120, 1215, height}});
     entryButton = makeButton(this, {u"Command6"_s, u"名簿編集"_s, {6480, 120, 1215, height}});
     quitButton = makeButton(this, {u"Command4"_s, u"終了"_s, {7800, 120, 1215, height}});
+    newYearButton = makeButton(this, {u"Command9"_s, u"年賀状履歴"_s, {3840, 600, 1215, height}});
     groupIoButton = makeButton(this, {u"Command5"_s, u"グループＩ／Ｅ"_s, {5160, 600, 1215, height}});
     groupEditButton = makeButton(this, {u"Command7"_s, u"グループ編集"_s, {6480, 600, 1215, height}});
     groupPrintButton = makeButton(this, {u"Command3"_s, u"グループ印刷"_s, {7800, 600, 1215, height}});
@@ -59,6 +60,7 @@ void MainWindow::connectHandlers()
     guard.onClicked(groupsButton, [this] { emit groupsRequested(); });
     guard.onClicked(entryButton, [this] { openEntry(std::nullopt); });
     guard.onClicked(passwordButton, [this] { emit passwordRequested(); });
+    guard.onClicked(newYearButton, [this] { emit newYearRequested(); });
     guard.onClicked(groupEditButton, [this] { editGroup(); });
     guard.onClicked(groupPrintButton, [this] {
         if (aGroupIsChosen() && model->count() > 0)

@@ -53,6 +53,8 @@ signals:
     void groupExportRequested();
     // パスワード設定: the password window.
     void passwordRequested();
+    // 年賀状履歴: the New Year card history of the chosen group.
+    void newYearRequested();
     // The window has closed and stored its position: the program ends.
     void closed();
 
@@ -80,6 +82,7 @@ private:
     QPushButton* groupIoButton = nullptr;    // グループＩ／Ｅ
     QPushButton* groupEditButton = nullptr;  // グループ編集
     QPushButton* groupPrintButton = nullptr; // グループ印刷
+    QPushButton* newYearButton = nullptr;    // 年賀状履歴
     QTableView* list = nullptr;
     RecordId entryMode;  // the open mode last requested
 };

@@ -15,6 +15,10 @@ const char* const yearMarksSql =
     "UNION ALL SELECT s.ID, 0, 0, 0, NULL, s.年 FROM 年賀状じまい AS s "
     "WHERE NOT EXISTS (SELECT 1 FROM 年賀状履歴 AS h WHERE h.ID = s.ID AND h.年 = ?)";
 
+const char* const recordMarksSql =
+    "SELECT h.送付, h.受取, h.喪中, h.備考, s.年 FROM (SELECT ? AS ID) AS r "
+    "LEFT JOIN 年賀状履歴 AS h ON h.ID = r.ID AND h.年 = ? LEFT JOIN 年賀状じまい AS s ON s.ID = r.ID";
+
 const std::string rowsSelect = "SELECT n.ID, n.姓, n.名, n.ふりがな, n.住所１, h.送付, h.受取, h.喪中, h.備考, s.年 FROM 名簿 AS n ";
 const std::string historyJoins =
     "LEFT JOIN 年賀状履歴 AS h ON h.ID = n.ID AND h.年 = ?1 LEFT JOIN 年賀状じまい AS s ON s.ID = n.ID ";
@@ -78,6 +82,13 @@ QHash<qint64, NewYearMarks> newYearMarks(Database& db, int year)
     if (!hasNewYearTables(db))
         return marks;
     db.forEach(yearMarksSql, {year, year}, [&](const RowReader& r) { marks.insert(r.integer(0), marksOf(r, 1)); });
+    return marks;
+}
+
+NewYearMarks newYearMarksOf(Database& db, qint64 id, int year)
+{
+    NewYearMarks marks;
+    db.forEach(recordMarksSql, {id, year}, [&](const RowReader& r) { marks = marksOf(r, 0); });
     return marks;
 }
 

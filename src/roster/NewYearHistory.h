@@ -28,6 +28,8 @@ int comingNewYear(const QDate& today = QDate::currentDate());
 
 // Every record's marks for the year (records without any are absent).
 QHash<qint64, NewYearMarks> newYearMarks(Database& db, int year);
+// One record's marks for the year, as stored.
+NewYearMarks newYearMarksOf(Database& db, qint64 id, int year);
 
 // One row of the history window: a record of the group and its marks.
 struct NewYearRow {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +52,16 @@ QLineEdit* makeBox(QWidget* window, const BoxSpec& layout)
     auto* box = new QLineEdit(window);
     if (layout.points > 0)
         box->setFont(gothicFont(layout.points));
+    return place(box, layout.name, layout.place);
+}
+
+QSpinBox* makeNumberBox(QWidget* window, const BoxSpec& layout, int minimum, int maximum)
+{
+    auto* box = new QSpinBox(window);
+    if (layout.points > 0)
+        box->setFont(gothicFont(layout.points));
+    box->setRange(minimum, maximum);
+    box->setKeyboardTracking(false);
     return place(box, layout.name, layout.place);
 }
 

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QColor;
 class QWidget;
 
@@ -55,6 +56,8 @@ QPushButton* makeButton(QWidget* window, const ButtonSpec& layout);
 QLabel* makeLabel(QWidget* window, const LabelSpec& layout);
 QLineEdit* makeBox(QWidget* window, const BoxSpec& layout);
 QComboBox* makeCombo(QWidget* window, const ComboSpec& layout);
+// A box of whole numbers from minimum to maximum, told of a value when typing ends.
+QSpinBox* makeNumberBox(QWidget* window, const BoxSpec& layout, int minimum, int maximum);
 // A drop-down list that reports the opening of its list.
 DropDownCombo* makeDropDownCombo(QWidget* window, const ComboSpec& layout);
 // An option button without caption; the label beside it names it for screen readers.

@@ -199,6 +199,7 @@ const WindowCase windows[] = {
     {"print_settings", [](CaptionsFitTest& t) { return t.clickOpen(t.printScreen(), u"Command4"_s, u"Form9"_s); }},
     {"label_settings", [](CaptionsFitTest& t) { return t.labelSettings(); }},
     {"password", [](CaptionsFitTest& t) { return t.clickOpen(&t.main(), u"Command8"_s, u"FormPassword"_s); }},
+    {"new_year_history", [](CaptionsFitTest& t) { return t.clickOpen(&t.main(), u"Command9"_s, u"FormNewYear"_s); }},
     {"typeroll", [](CaptionsFitTest& t) { return t.typeRoll(); }},
 };
 
