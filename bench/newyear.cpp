@@ -6,12 +6,19 @@
 
 #include "BenchSupport.h"
 #include "RealisticRoster.h"
+#include "app/App.h"
+#include "mainwin/MainWindow.h"
 #include "roster/CardSelection.h"
 #include "roster/NewYearHistory.h"
 #include "store/Transaction.h"
+#include "support/MainWindowDriver.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/Japanese.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -66,12 +73,49 @@ double printMs(const TestDatabase& t)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The window opened from the main window for 全て, until its first screen is drawn.
+double firstScreen(MainWindow& main)
+{
+    return medianMs(11, [&] {
+        QTest::mouseClick(main.findChild<QPushButton*>(u"Command9"_s), Qt::LeftButton);
+        QWidget* window = visibleWindow(u"FormNewYear"_s);
+        window->grab();
+        window->close();
+        deleteClosedWindows();
+    });
+}
+
+// One keystroke in the one-key box until the matches are drawn: a reading
+// typed in half-width katakana, as a card's sender is looked up.
+double keystroke(MainWindow& main)
+{
+    QTest::mouseClick(main.findChild<QPushButton*>(u"Command9"_s), Qt::LeftButton);
+    QWidget* window = visibleWindow(u"FormNewYear"_s);
+    auto* box = window->findChild<QLineEdit*>(u"ReceiveBox"_s);
+    const QStringList keys{u"ﾜ"_s, u"ﾀ"_s, u"ﾅ"_s, u"ﾍ"_s, u"ﾞ"_s, u"ﾐ"_s};
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        box->clear();
+        for (const QString& key : keys) {
+            QElapsedTimer timer;
+            timer.start();
+            typeText(box, key);
+            window->grab();
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    window->close();
+    deleteClosedWindows();
+    return median(times);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    installJapanese(application);
     TestDatabase t;
     realistic::fill(t, members);
     addHistory(t);
@@ -81,6 +125,16 @@ int main(int argc, char* argv[])
 
     std::printf("the year's rows for 全て              %7.2f ms (median of 11)\n",
                 medianMs(11, [&] { newYearRows(t.db(), u"全て"_s, year); }));
+    {
+        ScriptedDialogs dialogs;
+        TestDatabase window;
+        realistic::fill(window, members);
+        addHistory(window);
+        App app(window.release(), dialogs);
+        app.mainWindow().show();
+        std::printf("history window's first screen, 全て   %7.2f ms (median of 11)\n", firstScreen(app.mainWindow()));
+        std::printf("one keystroke in the one-key box     %7.2f ms (median of 30)\n", keystroke(app.mainWindow()));
+    }
     qint64 id = 1;
     std::printf("one tick stored                       %7.2f ms (median of 51)\n",
                 medianMs(51, [&] { setNewYearMark(t.db(), id++, year, NewYearMark::Received, id % 2 == 0); }));

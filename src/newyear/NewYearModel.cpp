@@ -15,8 +15,8 @@ struct ColumnSpec {
 const std::array<ColumnSpec, NewYearModel::ColumnCount>& columns()
 {
     static const std::array<ColumnSpec, NewYearModel::ColumnCount> table{{
-        {u"名前"_s, 1500}, {u"住所１"_s, 2500}, {u"送付"_s, 600}, {u"受取"_s, 600},
-        {u"喪中"_s, 600}, {u"じまい"_s, 1350}, {u"備考"_s, 1300},
+        {u"名前"_s, 1500}, {u"住所１"_s, 2400}, {u"送付"_s, 600}, {u"受取"_s, 600},
+        {u"喪中"_s, 600}, {u"じまい"_s, 1650}, {u"備考"_s, 1200},
     }};
     return table;
 }
