@@ -39,8 +39,8 @@ int YearOption::value(const QCommandLineParser& parser) const
         return comingNewYear();
     bool ok = false;
     const int year = parser.value(option).toInt(&ok);
-    if (!ok || year < 1900 || year > 2200)
-        throw CommandFailure{2, u"--year に「%1」は使えません。1900 から 2200 までの年です。"_s.arg(parser.value(option))};
+    if (!ok || year < firstNewYear || year > lastNewYear)
+        throw CommandFailure{2, u"--year に「%1」は使えません。%2 から %3 までの年です。"_s.arg(parser.value(option)).arg(firstNewYear).arg(lastNewYear)};
     return year;
 }
 

@@ -55,7 +55,7 @@ void NewYearWindow::buildControls()
     makeLabel(this, {u"GroupLabel"_s, u"グループ"_s, {120, 150, 855, 255}});
     groupBox = makeCombo(this, {u"GroupBox"_s, {1020, 120, 2175, 300}});
     makeLabel(this, {u"YearLabel"_s, u"年"_s, {3360, 150, 300, 255}});
-    yearBox = makeNumberBox(this, {u"YearBox"_s, {3660, 120, 1095, 300}}, 1900, 2200);
+    yearBox = makeNumberBox(this, {u"YearBox"_s, {3660, 120, 1095, 300}}, firstNewYear, lastNewYear);
     yearBox->setValue(comingNewYear());
     makeLabel(this, {u"FilterLabel"_s, u"表示"_s, {4920, 150, 495, 255}});
     filterBox = makeCombo(this, {u"FilterBox"_s, {5460, 120, 3015, 300}});

@@ -84,13 +84,9 @@ void PrintPanel::buildControls()
 void PrintPanel::buildHistoryControls()
 {
     makeLabel(this, {u"LabelYear"_s, u"年賀状の年"_s, {120, 5790, 1215, 255}, 9});
-    yearBox = new QSpinBox(this);
-    yearBox->setObjectName(u"YearBox"_s);
+    yearBox = makeNumberBox(this, {u"YearBox"_s, {1380, 5760, 1035, 300}}, firstNewYear, lastNewYear);
     yearBox->setAccessibleName(u"年賀状の年"_s);
-    yearBox->setRange(1900, 2200);
     yearBox->setValue(comingNewYear());
-    yearBox->setKeyboardTracking(false);  // a typed year applies when complete
-    placeTwips(yearBox, 1380, 5760, 1035, 300);
     recipientsBox = makeDropDownCombo(this, {u"RecipientsBox"_s, {120, 6120, 2295, 300}});
     recipientsBox->setAccessibleName(u"印刷する相手"_s);
     for (const Recipients who : {Recipients::Group, Recipients::ReceivedNotSent, Recipients::SentNotReceived})

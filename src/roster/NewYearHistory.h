@@ -22,6 +22,9 @@ struct NewYearMarks {
 // The ticks of a year's row.
 enum class NewYearMark { Sent, Received, Mourning };
 
+// The years the history may name.
+constexpr int firstNewYear = 1900, lastNewYear = 2200;
+
 // The New Year the cards now being written are for: from November on the next
 // year, otherwise this one.
 int comingNewYear(const QDate& today = QDate::currentDate());
