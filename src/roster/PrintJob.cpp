@@ -108,13 +108,15 @@ PrintJob loadPrintJob(Database& db, const QString& group, const QString& sortKey
         links.add(r.id(), r.partner);
     const QSet<qint64> namedAsPartner = links.named();
     const QHash<qint64, QString> lines = partnerLines(db, group);
+    const QHash<qint64, Addressing> addressings = loadAddressings(db);
     job.members.reserve(rows.size());
     for (RosterRow& r : rows) {
         const auto partnerId = links.partnerOf(r.id());
         const QString line = partnerId ? lines.value(*partnerId) : QString();
         const bool onPartnersCard = namedAsPartner.contains(r.id());
         const auto cardPartner = line.isEmpty() ? std::nullopt : partnerId;
-        job.members.push_back({std::move(r), line, cardPartner, onPartnersCard});
+        Addressing addressing = addressings.value(r.id());
+        job.members.push_back({std::move(r), line, cardPartner, onPartnersCard, std::move(addressing)});
     }
     return job;
 }

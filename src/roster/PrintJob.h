@@ -1,5 +1,6 @@
 #pragma once
 
+#include "roster/Addressing.h"
 #include "roster/RosterList.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ struct PrintMember {
     // record goes on that member's card (postcards), and, for a partner record,
     // on its label and in its list entry.
     bool onPartnersCard = false;
+    // Joint names, the record's own honorific, care-of, company, department, title.
+    Addressing addressing;
 
     // Passed over by the labels and the list: a partner record on its principal's card.
     bool passedOver() const { return onPartnersCard && row.partnerFlag; }

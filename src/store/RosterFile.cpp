@@ -1,5 +1,6 @@
 #include "store/RosterFile.h"
 
+#include "store/AddressingTables.h"
 #include "store/Database.h"
 #include "store/NewYearTables.h"
 #include "store/RosterLock.h"
@@ -56,6 +57,7 @@ RosterForWriting openRosterForWriting(const QString& path, const QByteArray& key
         throw DbOpenError(refusal(path, roster.lock->cause()));
     removeLeftovers(path);
     ensureNewYearTables(*roster.db);
+    ensureAddressingTables(*roster.db);
     return roster;
 }
 

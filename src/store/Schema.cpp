@@ -2,6 +2,7 @@
 
 #include "store/Database.h"
 #include "store/DbError.h"
+#include "store/AddressingTables.h"
 #include "store/NewYearTables.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -84,6 +85,8 @@ void createDatabase(const QString& path, const QByteArray& key)
     char* error = nullptr;
     QByteArray script = QByteArray("PRAGMA journal_mode=WAL; BEGIN; ") + schemaSql;
     for (const char* sql : newYearTablesSql)
+        script += QByteArray(sql) + ';';
+    for (const char* sql : addressingTablesSql)
         script += QByteArray(sql) + ';';
     script += " COMMIT;";
     if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) != SQLITE_OK) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+// One more name on a record's card besides its partner (連名).
+struct JointName {
+    QString family;     // only where it differs from the record's own surname
+    QString given;
+    QString honorific;  // empty: the record's (or the run's) honorific
+
+    friend bool operator==(const JointName&, const JointName&) = default;
+};
+
+// The care-of kinds: the name the card goes through, followed by one of them.
+extern const QString careOfHome;     // 様方
+extern const QString careOfCompany;  // 気付
+
+// How a record is addressed beyond its name and partner. Empty fields change
+// nothing: a record without any is printed exactly as before.
+struct Addressing {
+    static constexpr int maxJointNames = 5;
+
+    QString honorific;   // the record's own, used instead of the run's; 御中 addresses an office
+    QString careOfName;  // 鈴木 in 鈴木様方
+    QString careOfKind;  // careOfHome or careOfCompany
+    QString company, department, title;
+    std::vector<JointName> joint;  // at most maxJointNames, in order
+
+    bool isEmpty() const;
+    // 鈴木様方, or empty without a care-of name.
+    QString careOfLine() const;
+
+    friend bool operator==(const Addressing&, const Addressing&) = default;
+};
+
+// The honorifics offered (one may also be typed).
+const QStringList& honorificChoices();
+extern const QString officeHonorific;  // 御中
+
+// A record's addressing as stored (empty when the roster has none, or no tables).
+Addressing loadAddressing(Database& db, qint64 id);
+// Every record's that has any, by record ID.
+QHash<qint64, Addressing> loadAddressings(Database& db);
+// Replaces the record's rows by the addressing (none stored when it is empty).
+// Runs inside the caller's transaction (登録 stores it with the record).
+void saveAddressing(Database& db, qint64 id, const Addressing& addressing);
