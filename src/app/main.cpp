@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/CheckCommand.h"
 #include "app/HistoryCommand.h"
+#include "app/PostalUpdateCommand.h"
 #include "app/PrintCommand.h"
 #include "app/RestoreCommand.h"
 #include "app/Startup.h"
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
-    const bool command = argc > 1;  // print, check, history, restore, --version; anything else is a usage error
+    const bool command = argc > 1;  // print, check, history, postal-update, restore, --version; anything else is a usage error
     if (command) {
         qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, no window opened
         // A command says on stderr only what it means to: Qt's own notes (a missing
@@ -41,6 +42,8 @@ int main(int argc, char* argv[])
             return runCheckCommand(arguments);
         if (arguments.first() == u"history"_s)
             return runHistoryCommand(arguments);
+        if (arguments.first() == u"postal-update"_s)
+            return runPostalUpdateCommand(arguments);
         if (arguments.first() == u"restore"_s) {
             QTextStream answers(stdin);
             return runRestoreCommand(arguments, answers);

@@ -1,6 +1,7 @@
 #include "postal/PostalIndex.h"
 
 #include "postal/AddressFolding.h"
+#include "postal/PostalUpdate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const std::vector<PostalCandidate> none;
+
+// The first line of dictionaries built from Japan Post's files; Debian's are in EUC-JIS-2004.
+constexpr char utf8Coding[] = ";; -*- coding: utf-8 -*-";
 
 // The dictionaries are in EUC-JIS-2004, which Qt's codecs do not read: iconv
 // writes UTF-16 straight into the text.
@@ -130,7 +134,10 @@ void PostalIndex::whenReady(QObject* context, std::function<void()> then)
 QString PostalIndex::defaultFolder()
 {
     const QString set = qEnvironmentVariable("ROSTERA_POSTAL_DIR");
-    return set.isEmpty() ? u"/usr/share/skk"_s : set;
+    if (!set.isEmpty())
+        return set;
+    const QString updated = updatedPostalFolder();
+    return QFile::exists(updated + u"/SKK-JISYO.zipcode"_s) ? updated : u"/usr/share/skk"_s;
 }
 
 // Lines "NNNNNNN /candidate/candidate/"; a business candidate reads "name @ address".
@@ -141,7 +148,8 @@ void PostalIndex::load()
         QFile file(folder + u'/' + QString::fromUtf16(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QString text = fromEucJis2004(file.readAll());
+        const QByteArray bytes = file.readAll();
+        const QString text = bytes.startsWith(utf8Coding) ? QString::fromUtf8(bytes) : fromEucJis2004(bytes);
         for (QStringView line : QStringView(text).split(u'\n')) {
             if (line.startsWith(u";;"))
                 continue;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What an update built: the folder, the codes of each kind, the data's date.
+struct PostalUpdate {
+    QString folder;
+    int areaCodes = 0, businessCodes = 0;
+    QString date;
+};
+
+// A file refused (its name, line and what is wrong) or data that could not be written.
+struct PostalUpdateError {
+    QString message;
+};
+
+// Where Rostera keeps postal data built from Japan Post's files: Rostera/postal
+// in the user's data folder.
+QString updatedPostalFolder();
+
+// Reads and checks every file (any of KEN_ALL.CSV, utf_ken_all.csv,
+// JIGYOSYO.CSV), then writes the dictionaries the lookup reads into the
+// updated folder, each whole or not at all; a kind not given keeps the data in
+// use. Nothing is written when any file is refused. The data's date is the
+// newest file's. Throws PostalUpdateError.
+PostalUpdate updatePostalData(const QStringList& files, const QString& rosterPath);
