@@ -1,5 +1,6 @@
 #include "mainwin/MainWindow.h"
 
+#include "mainwin/PostalUpdateAction.h"
 #include "mainwin/RosterModel.h"
 #include "mainwin/RosterView.h"
 #include "roster/Groups.h"
@@ -48,6 +49,7 @@ void MainWindow::buildControls()
     entryButton = makeButton(this, {u"Command6"_s, u"名簿編集"_s, {6480, 120, 1215, height}});
     quitButton = makeButton(this, {u"Command4"_s, u"終了"_s, {7800, 120, 1215, height}});
     newYearButton = makeButton(this, {u"Command9"_s, u"年賀状履歴"_s, {3840, 600, 1215, height}});
+    postalButton = makeButton(this, {u"Command10"_s, u"郵便番号更新"_s, {2520, 600, 1215, height}});
     groupIoButton = makeButton(this, {u"Command5"_s, u"グループＩ／Ｅ"_s, {5160, 600, 1215, height}});
     groupEditButton = makeButton(this, {u"Command7"_s, u"グループ編集"_s, {6480, 600, 1215, height}});
     groupPrintButton = makeButton(this, {u"Command3"_s, u"グループ印刷"_s, {7800, 600, 1215, height}});
@@ -61,6 +63,7 @@ void MainWindow::connectHandlers()
     guard.onClicked(entryButton, [this] { openEntry(std::nullopt); });
     guard.onClicked(passwordButton, [this] { emit passwordRequested(); });
     guard.onClicked(newYearButton, [this] { emit newYearRequested(); });
+    guard.onClicked(postalButton, [this] { runPostalUpdate(this, guard.dialogs(), db->path()); });
     guard.onClicked(groupEditButton, [this] { editGroup(); });
     guard.onClicked(groupPrintButton, [this] {
         if (aGroupIsChosen() && model->count() > 0)

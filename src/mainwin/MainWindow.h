@@ -83,6 +83,7 @@ private:
     QPushButton* groupEditButton = nullptr;  // グループ編集
     QPushButton* groupPrintButton = nullptr; // グループ印刷
     QPushButton* newYearButton = nullptr;    // 年賀状履歴
+    QPushButton* postalButton = nullptr;     // 郵便番号更新
     QTableView* list = nullptr;
     RecordId entryMode;  // the open mode last requested
 };

@@ -91,8 +91,11 @@ PostalUpdate updatePostalData(const QStringList& files, const QString& rosterPat
     // Both dictionaries are read before either is written: the one not given may be the folder's own.
     std::map<QString, QByteArray> dictionaries;
     for (const auto& [name, kind] : {std::pair{areaDictionary, &area}, {businessDictionary, &business}}) {
-        dictionaries[name] = kind->sources.isEmpty() ? contentsOf(QDir(inUse).filePath(name))
-                                                     : dictionary(kind->entries, date, kind->sources.join(u", "_s));
+        const QString kept = QDir(inUse).filePath(name);
+        if (!kind->sources.isEmpty())
+            dictionaries[name] = dictionary(kind->entries, date, kind->sources.join(u", "_s));
+        else if (QFile::exists(kept))
+            dictionaries[name] = contentsOf(kept);
     }
     for (const auto& [name, bytes] : dictionaries)
         write(QDir(folder).filePath(name), bytes, rosterPath);

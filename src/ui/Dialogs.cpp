@@ -23,6 +23,11 @@ QString MessageBoxDialogs::openFileName(QWidget* parent, const QString& filter)
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
+QStringList MessageBoxDialogs::openFileNames(QWidget* parent, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, QString(), QString(), filter);
+}
+
 QString MessageBoxDialogs::saveFileName(QWidget* parent, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);

@@ -17,6 +17,8 @@ public:
     // The file chosen in an open or a save dialog (filter like "ＣＳＶファイル(*.csv)");
     // empty when the user cancels. The save dialog asks before replacing a file.
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
+    // Several files chosen in an open dialog; empty when the user cancels.
+    virtual QStringList openFileNames(QWidget* parent, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
     // One of the items chosen from a short list under the prompt; -1 when the user cancels.
     virtual int choose(QWidget* parent, const QString& prompt, const QStringList& items) = 0;
@@ -29,6 +31,7 @@ class MessageBoxDialogs : public Dialogs {
 public:
     Answer message(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
+    QStringList openFileNames(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
     int choose(QWidget* parent, const QString& prompt, const QStringList& items) override;
     std::optional<QString> askPassword(QWidget* parent, const QString& prompt) override;

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "csv/CodePage.h"
 #include "mainwin/MainWindow.h"
 #include "support/MainWindowDriver.h"
 #include "store/Parameters.h"
@@ -6,6 +7,9 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,7 +57,7 @@ TEST_F(MainWindowTest, OpensAsDesignedOnAnEmptyDatabase)
 
     const QList<std::pair<QString, QString>> buttons{{u"Command1"_s, u"設定"_s}, {u"Command6"_s, u"名簿編集"_s},
         {u"Command4"_s, u"終了"_s}, {u"Command5"_s, u"グループＩ／Ｅ"_s}, {u"Command7"_s, u"グループ編集"_s},
-        {u"Command3"_s, u"グループ印刷"_s}};
+        {u"Command3"_s, u"グループ印刷"_s}, {u"Command9"_s, u"年賀状履歴"_s}, {u"Command10"_s, u"郵便番号更新"_s}};
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(w.findChild<QPushButton*>(name)->text(), caption) << name.toStdString();
     EXPECT_EQ(w.findChild<QPushButton*>(u"Command3"_s)->geometry(), QRect(520, 40, 81, 25));
@@ -182,5 +186,40 @@ INSTANTIATE_TEST_SUITE_P(Edges, MainWindowPositionTest, testing::Values(
     PositionCase{{0, 50}, u"300"_s, u"750"_s},
     PositionCase{{100, 0}, u"1500"_s, u"450"_s},
     PositionCase{{-40, -3}, u"300"_s, u"450"_s}));
+
+} // namespace
+
+namespace {
+
+// 郵便番号更新 builds the data from the files chosen; a refused file leaves it as it was.
+TEST_F(MainWindowTest, ThePostalUpdateButtonBuildsTheDataOrSaysWhyNot)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(data.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString area = write(u"KEN_ALL.CSV"_s, toCp932(u"13101,\"100  \",\"1000005\",\"ﾄｳｷｮｳﾄ\",\"ﾁﾖﾀﾞｸ\",\"ﾏﾙﾉｳﾁ\",\"東京都\","
+                                                          u"\"千代田区\",\"丸の内\",0,0,1,0,0,0\r\n"_s));
+    const QString cut = write(u"cut.csv"_s, toCp932(u"13101,\"100  \",\"1000005\",\"ﾄｳｷｮｳﾄ\""_s));
+    start();
+    dialogs.chooseFileNext(cut);
+    QTest::mouseClick(window().findChild<QPushButton*>(u"Command10"_s), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith(u"cut.csv は使えません。"_s)) << dialogs.shown[0].toStdString();
+    EXPECT_FALSE(QFile::exists(data.filePath(u"Rostera/postal/SKK-JISYO.zipcode"_s)));
+
+    dialogs.chooseFileNext(area);
+    QTest::mouseClick(window().findChild<QPushButton*>(u"Command10"_s), Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_TRUE(dialogs.shown[1].startsWith(u"郵便番号のデータを更新しました（地域 1 件"_s)) << dialogs.shown[1].toStdString();
+    QFile built(data.filePath(u"Rostera/postal/SKK-JISYO.zipcode"_s));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(built.readAll().contains(u"1000005 /東京都千代田区丸の内/"_s.toUtf8()));
+}
 
 } // namespace

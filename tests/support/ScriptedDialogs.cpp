@@ -22,6 +22,11 @@ QString ScriptedDialogs::nextFile(const QString& filter)
     return next;
 }
 
+QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& filter)
+{
+    return nextFile(filter).split(u'\n', Qt::SkipEmptyParts);
+}
+
 QString ScriptedDialogs::openFileName(QWidget*, const QString& filter)
 {
     return nextFile(filter);

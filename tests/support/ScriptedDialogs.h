@@ -10,6 +10,8 @@ class ScriptedDialogs : public Dialogs {
 public:
     Answer message(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
+    // The next scripted file's lines, each a file.
+    QStringList openFileNames(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
     // Chooses the item scripted next (default: the first); records the items offered.
     int choose(QWidget* parent, const QString& prompt, const QStringList& items) override;

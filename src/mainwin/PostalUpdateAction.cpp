@@ -1,0 +1,46 @@
+#include "mainwin/PostalUpdateAction.h"
+
+#include "postal/PostalUpdate.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProgressDialog>
+#include <future>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The files are read on a thread of their own; the window keeps drawing meanwhile.
+PostalUpdate buildShowingProgress(QWidget* parent, const QStringList& files, const QString& rosterPath)
+{
+    QProgressDialog progress(u"郵便番号のデータを作っています…"_s, QString(), 0, 0, parent);
+    progress.setWindowTitle(u"郵便番号更新"_s);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    auto building = std::async(std::launch::async, [&] { return updatePostalData(files, rosterPath); });
+    while (building.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return building.get();
+}
+
+} // namespace
+
+void runPostalUpdate(QWidget* parent, Dialogs& dialogs, const QString& rosterPath)
+{
+    const QStringList files = dialogs.openFileNames(parent, u"日本郵便の郵便番号データ(*.csv *.CSV)"_s);
+    if (files.isEmpty())
+        return;
+    try {
+        const PostalUpdate done = buildShowingProgress(parent, files, rosterPath);
+        dialogs.message(parent, u"郵便番号のデータを更新しました（地域 %1 件、事業所 %2 件、%3 の日付）。\n%4\n\n"
+                                u"次に Rostera を起動したときから、住所の入力と確認に使われます。"_s
+                                    .arg(done.areaCodes)
+                                    .arg(done.businessCodes)
+                                    .arg(done.date, QDir::toNativeSeparators(done.folder)));
+    } catch (const PostalUpdateError& e) {
+        dialogs.message(parent, e.message);
+    }
+}
