@@ -1,5 +1,7 @@
 #include "csv/CodePage.h"
 #include "csv/VCard.h"
+#include "csv/VCardExport.h"
+#include "roster/RosterList.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,36 @@ TEST(VCardFileTest, EveryCardIsALineAndABrokenCardRefusesTheFile)
         EXPECT_EQ(refused.error, b.said);
         EXPECT_TRUE(refused.lines.empty());
     }
+}
+
+} // namespace
+
+namespace {
+
+// What the export writes, the import reads back as it was: long lines folded, escapes undone.
+TEST(VCardExportTest, AnExportedCardReadsBackAsTheRecord)
+{
+    RosterRow row;
+    using C = RosterRow;
+    row.surname = u"長谷川"_s;
+    row.givenName = u"健一郎"_s;
+    row.cells[C::Reading] = u"はせがわ けんいちろう"_s;
+    row.cells[C::Zip] = u"100-0005"_s;
+    row.cells[C::Address1] = u"東京都千代田区丸の内一丁目九番一号グラントウキョウノースタワー三十二階総務部気付"_s;
+    row.cells[C::Address2] = u"第二ビル𠮷野屋前"_s;
+    row.cells[C::Tel] = u"03-1234-5678"_s;
+    row.cells[C::Mobile] = u"090-1234-5678"_s;
+    row.cells[C::Mail] = u"ken@example.jp"_s;
+    row.cells[C::MobileMail] = u"ken@docomo.ne.jp"_s;
+    row.cells[C::CircleName] = u"写真部, 部長; 二期\n幹事"_s;
+    const QByteArray card = vCardOf(row);
+    for (const QByteArray& line : card.split('\n'))
+        EXPECT_LE(line.size(), 76) << "folded at 75 bytes and CR";
+    const VCardContent read = readVCards(card);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    EXPECT_EQ(read.lines[1], (QStringList{u"長谷川"_s, u"健一郎"_s, u"はせがわ けんいちろう"_s, u"100-0005"_s, row.cells[C::Address1],
+                                          row.cells[C::Address2], u"03-1234-5678"_s, u"090-1234-5678"_s, QString(),
+                                          u"ken@example.jp"_s, u"ken@docomo.ne.jp"_s, row.cells[C::CircleName]}));
 }
 
 } // namespace
