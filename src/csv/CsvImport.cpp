@@ -9,6 +9,7 @@
 #include "store/Transaction.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QScopeGuard>
 #include <QStringDecoder>
 
@@ -57,18 +58,32 @@ qsizetype firstLineNotUtf8(const QByteArray& bytes)
     return -1;
 }
 
-std::optional<QString> decode(const QByteArray& bytes, QString& error)
+bool isAscii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
+}
+
+// UTF-8 when the file starts with a byte order mark, or holds non-ASCII bytes
+// that are all valid UTF-8; else code page 932. Says which in encoding.
+std::optional<QString> decode(const QByteArray& bytes, QString& error, QString& encoding)
 {
     if (bytes.startsWith(utf8Bom)) {
         if (const qsizetype bad = firstLineNotUtf8(bytes); bad >= 0) {
             error = u"%1 行目を UTF-8 として読めません。"_s.arg(lineOf(bytes, bad));
             return std::nullopt;
         }
+        encoding = u"UTF-8（BOM付き）"_s;
         return QString::fromUtf8(bytes.sliced(utf8Bom.size()));
     }
+    if (!isAscii(bytes) && firstLineNotUtf8(bytes) < 0) {
+        encoding = u"UTF-8"_s;
+        return QString::fromUtf8(bytes);
+    }
     qsizetype bad = 0;
-    if (auto text = fromCp932(bytes, &bad))
+    if (auto text = fromCp932(bytes, &bad)) {
+        encoding = u"シフトJIS"_s;
         return text;
+    }
     error = u"%1 行目を シフトJIS（コードページ932）として読めません。"_s.arg(lineOf(bytes, bad));
     return std::nullopt;
 }
@@ -94,7 +109,7 @@ CsvFileContent readCsvFile(const QString& path, const QString& rosterPath)
                         u"表計算ソフトで「CSV（コンマ区切り）」の形式で保存し直してから読み込んでください。"_s;
         return content;
     }
-    const auto text = decode(bytes, content.error);
+    const auto text = decode(bytes, content.error, content.encoding);
     if (!text)
         return content;
     CsvLines parsed = parseCsv(*text);

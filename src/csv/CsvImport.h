@@ -11,12 +11,13 @@ class Database;
 struct CsvFileContent {
     std::vector<QStringList> lines;
     QString error;  // why the file cannot be imported; empty when it can
+    QString encoding;  // how it was read: UTF-8（BOM付き）, UTF-8 or シフトJIS
 };
 
-// Reads a CSV file: UTF-8 when it starts with a byte order mark, else code page
-// 932. Refused with the reason: a file without lines, one that cannot be decoded
-// (the first bad line named), a UTF-16 file, what parseCsv refuses, and the
-// roster's own files.
+// Reads a CSV file: UTF-8 when it starts with a byte order mark or is valid
+// UTF-8 beyond ASCII, else code page 932. Refused with the reason: a file
+// without lines, one that cannot be decoded (the first bad line named), a
+// UTF-16 file, what parseCsv refuses, and the roster's own files.
 CsvFileContent readCsvFile(const QString& path, const QString& rosterPath);
 
 // The file column feeding each of the fourteen mapping boxes; -1: none (empty text).

@@ -98,3 +98,37 @@ TEST(CodePage, Cp932RoundTripsItsOwnCharactersAndMarksTheOthers)
 }
 
 } // namespace
+
+namespace {
+
+// A file is read as UTF-8 when it says so (a byte order mark) or is valid UTF-8
+// beyond ASCII, else as code page 932.
+TEST(CsvEncoding, ValidUtf8IsReadAsUtf8AndTheRestAsShiftJis)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString firstField, encoding;
+    } cases[] = {
+        {"UTF-8 without a mark", u"山田,太郎\r\n"_s.toUtf8(), u"山田"_s, u"UTF-8"_s},
+        {"UTF-8 with a mark", "\xef\xbb\xbf" + u"山田,太郎\r\n"_s.toUtf8(), u"山田"_s, u"UTF-8（BOM付き）"_s},
+        {"code page 932", toCp932(u"髙橋,ｶﾀｶﾅ\r\n"_s), u"髙橋"_s, u"シフトJIS"_s},
+        {"ASCII only", "Yamada,Taro\r\n", u"Yamada"_s, u"シフトJIS"_s},
+        {"valid in both: UTF-8 wins", "\xc3\xa9t\xc3\xa9,x\r\n", u"été"_s, u"UTF-8"_s},
+        {"code page 932 that is not UTF-8 from its second line", "a,b\r\n" + toCp932(u"佐藤,一郎\r\n"_s), u"a"_s, u"シフトJIS"_s},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(u"in.csv"_s);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const CsvFileContent content = readCsvFile(path, dir.filePath(u"data.mdb"_s));
+        ASSERT_TRUE(content.error.isEmpty()) << c.name << ": " << content.error.toStdString();
+        EXPECT_EQ(content.lines.at(0).at(0), c.firstField) << c.name;
+        EXPECT_EQ(content.encoding, c.encoding) << c.name;
+    }
+}
+
+} // namespace
