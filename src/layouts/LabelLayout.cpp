@@ -24,6 +24,22 @@ void printAt(Target& t, double x, double dy, const QString& line)
     t.printLine(line);
 }
 
+// Joint names under the name, as far as the label holds them: the lines that
+// would pass its bottom are left out, and told to fit checks by the room they lack.
+void printWithinLabel(Target& t, qint64 id, double x, double lineHeight, const std::vector<QString>& lines,
+                      const QRectF& place)
+{
+    double y = t.currentY();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (y + 50 + lineHeight > place.bottom()) {
+            t.leftOut(id, u"名前"_s, y + double(lines.size() - i) * (50 + lineHeight) - place.bottom());
+            return;
+        }
+        printAt(t, x, 50, lines[i]);
+        y = t.currentY();
+    }
+}
+
 // A label's texts at x (inside the label's left edge) and y; place is the label itself.
 void drawLabel(Target& t, const PrintContext& c, const PrintMember* m, double x, double y, int width,
                const QRectF& place)
@@ -33,17 +49,25 @@ void drawLabel(Target& t, const PrintContext& c, const PrintMember* m, double x,
     t.setCurrentX(x);
     t.setCurrentY(y);
     t.printLine((c.panel.postalMark == 0 ? u"〒"_s : QString()) + addresseeField(m, AddresseeField::PostalCode));
-    for (const AddresseeField line : {AddresseeField::Address1, AddresseeField::Address2}) {
+    // The company and department on lines of their own after the address.
+    for (const AddresseeField line : {AddresseeField::Address1, AddresseeField::Address2, AddresseeField::Company}) {
         drawAddressLines(t, convertForPrint(addresseeField(m, line), ConvertMode::FullWidth), std::round(x),
                          50, width);
     }
     t.beginPart(m->row.id(), u"名前"_s, place);
+    double dy = 200;
+    if (const QString careOf = addresseeField(m, AddresseeField::CareOf); !careOf.isEmpty()) {
+        printAt(t, (x + 250), dy, careOf);
+        dy = 50;
+    }
     t.setFontSize(12);
-    const HorizontalNames names = horizontalNames(addresseeField(m, AddresseeField::Name),
-                                                  addresseeField(m, AddresseeField::PartnerLine), c.values.honorific);
-    printAt(t, (x + 250), 200, names.addressee);
+    const HorizontalNames names = horizontalNames(m, c.values.honorific);
+    const double nameTop = t.currentY() + dy;
+    printAt(t, (x + 250), dy, names.addressee);
+    const double lineHeight = t.currentY() - nameTop;
     if (!names.partner.isEmpty())
         printAt(t, (x + 250), 50, names.partner);
+    printWithinLabel(t, m->row.id(), x + 250, lineHeight, names.joint, place);
 }
 
 } // namespace

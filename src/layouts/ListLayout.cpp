@@ -95,12 +95,22 @@ void printRecordCells(Target& t, const Row& r, const std::vector<std::pair<int, 
     }
 }
 
+// A line of its own in a column of the record's lines: the care-of in the name's, the company in the address's.
+template <size_t N>
+void printOwnLine(Target& t, const Row& r, int x, const QString& line, const std::vector<int>& lineXs,
+                  const Title (&titles)[N])
+{
+    beginCell(t, r, x, lineXs, titles);
+    printCells(t, {{x, line}});
+}
+
 } // namespace
 
-void drawListPerson(Target& t, const Row& r)
+void drawListPerson(Target& t, const Row& r, const QString& title)
 {
     using namespace ListColumn;
-    QString name = cell(r, Surname);
+    QString name = title.trimmed().isEmpty() ? QString() : title.trimmed() + u'\u3000';
+    name += cell(r, Surname);
     if (r[GivenName])
         name += u'\u3000' + *r[GivenName];
     const QString former = isBlank(r[FormerName]) || r[FormerName]->isEmpty() ? QString() : u'(' + *r[FormerName] + u')';
@@ -137,8 +147,14 @@ void drawList(Target& t, const PrintContext& c, ListPages pages)
     const bool postalMark = c.panel.postalMark == 0;
     double y = heading(t);
     for (const ListEntry& entry : c.job.list) {
+        const Addressing& a = entry.addressing;
         t.setCurrentY(y);
-        drawListPerson(t, entry.record);
+        if (const QString careOf = a.careOfLine(); !careOf.isEmpty()) {
+            printOwnLine(t, entry.record, 450, careOf, {450, 1850}, headingLine1);
+            y += 250;
+            t.setCurrentY(y);
+        }
+        drawListPerson(t, entry.record, a.title);
         if (entry.partner) {
             y += 250;
             t.setCurrentY(y);
@@ -148,6 +164,11 @@ void drawList(Target& t, const PrintContext& c, ListPages pages)
         t.setCurrentY(y);
         drawListAddress(t, entry.record, postalMark);
         y += 250;
+        if (const QString company = a.companyLine(); !company.isEmpty()) {
+            t.setCurrentY(y);
+            printOwnLine(t, entry.record, 2475, company, {2475, 8950}, headingLine2);
+            y += 250;
+        }
         rule(t, y, 15);
         y += 100;
         if (y > pageBottom) {

@@ -1,14 +1,13 @@
 #include "layouts/PostcardLayout.h"
 
 #include "layouts/Addressee.h"
+#include "layouts/CardNames.h"
 #include "layouts/CharConvert.h"
 #include "layouts/Characters.h"
 #include "layouts/Columns.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +38,6 @@ qint64 idOf(const PrintMember* m)
     return m ? m->row.id() : 0;
 }
 
-// The name column's size: 32 points up to 7 characters, else 225 / length, halves to even.
-int nameSize(qsizetype length)
-{
-    return length <= 7 ? 32 : int(std::nearbyint(225.0 / double(length)));
-}
-
 const AddresseeField addressLines[] = {AddresseeField::Address1, AddresseeField::Address2};
 
 void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
@@ -52,20 +45,18 @@ void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
     const ConvertMode mode = modeOf(c.panel);
     const PrintValues& v = c.values;
     drawPostalDigits(t, 14, 630, addresseeField(m, AddresseeField::PostalCode), PostalBoxes::Addressee);
-    const VerticalNames names =
-        verticalNames(addresseeField(m, AddresseeField::Name), addresseeField(m, AddresseeField::PartnerLine), v.honorific, mode);
+    const CardNames names(m, v.honorific, mode, printable());
     // The address columns stay right of the name column and on the card.
-    const double nameRight = (2770 + nameSize(printedLength(names.name)) * 20);
     QRectF addressPlace = printable();
-    addressPlace.setLeft(nameRight);
+    addressPlace.setLeft(names.right());
     t.beginPart(idOf(m), u"住所"_s, addressPlace);
     int x = 5000;
     for (const AddresseeField line : addressLines)
         x = drawColumns(t, {12, x, 1400, 30, 20, 300}, convertForPrint(addresseeField(m, line), mode));
-    t.beginPart(idOf(m), u"名前"_s, printable());
-    const int afterName = drawColumns(t, {nameSize(printedLength(names.name)), 2770, 1500, 150, 20, 300}, names.name);
-    if (!names.partner.isEmpty())
-        drawColumns(t, {nameSize(printedLength(names.partner)), afterName - 350, 1500, 150, 20, 300}, names.partner);
+    // Company and department smaller after the address, then the care-of line.
+    x = drawColumns(t, {10, x, 1940, 20, 25, 250}, convertForPrint(addresseeField(m, AddresseeField::Company), mode));
+    drawColumns(t, {12, x, 1940, 30, 20, 300}, convertForPrint(addresseeField(m, AddresseeField::CareOf), mode));
+    names.draw(t, idOf(m));
     t.beginPart(idOf(m), u"差出人"_s, printable());
     drawPostalDigits(t, 11, c.panel.type == PrintType::NewYearCard ? 6930 : 7730, v.senderzip, PostalBoxes::Sender);
     x = drawColumns(t, {9, 1300, 3200, 10, 18, 200}, convertForPrint(v.senderaddr1, mode));
@@ -85,18 +76,26 @@ void drawHorizontal(Target& t, const PrintContext& c, const PrintMember* m)
     const QString zip = addresseeField(m, AddresseeField::PostalCode);
     t.beginPart(idOf(m), u"住所"_s, printable());
     line(1500, 2750, c.panel.postcardOption == 1 ? u"〒"_s + zip : zip);
-    for (const AddresseeField address : addressLines) {
+    // The company and department on lines of their own after the address.
+    for (const AddresseeField address : {AddresseeField::Address1, AddresseeField::Address2, AddresseeField::Company}) {
         for (const QString& piece : columnSplit(convertForPrint(addresseeField(m, address), mode), 16)) {
             if (!piece.isEmpty())
                 line(1500, t.currentY() + 50, piece);
         }
     }
-    const HorizontalNames names = horizontalNames(addresseeField(m, AddresseeField::Name),
-                                                  addresseeField(m, AddresseeField::PartnerLine), c.values.honorific);
+    // The care-of line before the name lines.
     t.beginPart(idOf(m), u"名前"_s, printable());
-    line(1750, t.currentY() + 200, names.addressee);
+    double dy = 200;
+    if (const QString careOf = addresseeField(m, AddresseeField::CareOf); !careOf.isEmpty()) {
+        line(1750, t.currentY() + dy, careOf);
+        dy = 50;
+    }
+    const HorizontalNames names = horizontalNames(m, c.values.honorific);
+    line(1750, t.currentY() + dy, names.addressee);
     if (!names.partner.isEmpty())
         line(1750, t.currentY() + 50, names.partner);
+    for (const QString& joint : names.joint)
+        line(1750, t.currentY() + 50, joint);
 }
 
 } // namespace

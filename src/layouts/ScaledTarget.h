@@ -30,6 +30,11 @@ public:
         inner.beginPart(recordId, what, QRectF(place.topLeft() * factor, place.size() * factor));
     }
 
+    void leftOut(qint64 recordId, const QString& what, double twips) override
+    {
+        inner.leftOut(recordId, what, twips * factor);
+    }
+
 private:
     Target& inner;
     double factor;

@@ -44,4 +44,10 @@ public:
     {
         Q_UNUSED(recordId) Q_UNUSED(what) Q_UNUSED(place)
     }
+    // For fit checks: a member's text (named as for beginPart) left undrawn,
+    // lacking that much room (twips). Targets that draw ignore it.
+    virtual void leftOut(qint64 recordId, const QString& what, double twips)
+    {
+        Q_UNUSED(recordId) Q_UNUSED(what) Q_UNUSED(twips)
+    }
 };

@@ -42,6 +42,11 @@ public:
         }
     }
     void drawRectangle(const QRectF&, QColor, bool) override {}
+    void leftOut(const Part& p, double twips)
+    {
+        double& worst = overflows[p];
+        worst = std::max(worst, twips);
+    }
 
     std::map<Part, double> overflows;  // twips
     std::map<Part, QString> missing;
@@ -62,6 +67,7 @@ public:
         flush();
         ink.beginPart({recordId, what}, place);
     }
+    void leftOut(qint64 recordId, const QString& what, double twips) override { ink.leftOut({recordId, what}, twips); }
 
 private:
     InkSurface& ink;

@@ -8,12 +8,13 @@
 
 // A text of a member's print-out that would leave its place (an address column
 // past the card's printable area or into the name, a line wider than its label,
-// a list cell running into the next column or past the page), or that holds
-// characters no installed face can draw.
+// names past the card's name area (名前欄), joint names left off a label for
+// its height, a list cell running into the next column or past the page), or
+// that holds characters no installed face can draw.
 struct FitFinding {
     qint64 id;
     QString name;  // 姓　名
-    QString what;  // 住所, 名前, 差出人, or the list column's title
+    QString what;  // 住所, 名前, 名前欄, 差出人, or the list column's title
     double overMm = 0;  // how far its ink runs out, mm
     QString missing;  // the characters drawn as an empty box
 };

@@ -39,6 +39,16 @@ QString Addressing::careOfLine() const
     return careOfName.trimmed() + (careOfKind == careOfCompany ? careOfCompany : careOfHome);
 }
 
+QString Addressing::companyLine() const
+{
+    QStringList parts;
+    for (const QString& part : {company.trimmed(), department.trimmed()}) {
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(u'\u3000');
+}
+
 const QStringList& honorificChoices()
 {
     static const QStringList choices{u"様"_s, u"殿"_s, u"先生"_s, officeHonorific, u"君"_s, u"くん"_s, u"ちゃん"_s};

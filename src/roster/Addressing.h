@@ -33,6 +33,8 @@ struct Addressing {
     bool isEmpty() const;
     // 鈴木様方, or empty without a care-of name.
     QString careOfLine() const;
+    // The company and department, a full-width space between (either alone).
+    QString companyLine() const;
 
     friend bool operator==(const Addressing&, const Addressing&) = default;
 };

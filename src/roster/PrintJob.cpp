@@ -109,6 +109,8 @@ PrintJob loadPrintJob(Database& db, const QString& group, const QString& sortKey
     const QSet<qint64> namedAsPartner = links.named();
     const QHash<qint64, QString> lines = partnerLines(db, group);
     const QHash<qint64, Addressing> addressings = loadAddressings(db);
+    for (ListEntry& entry : job.list)
+        entry.addressing = addressings.value(integerOf(entry.record[ListColumn::Id]));
     job.members.reserve(rows.size());
     for (RosterRow& r : rows) {
         const auto partnerId = links.partnerOf(r.id());

@@ -37,10 +37,11 @@ enum : int { Surname, GivenName, FormerName, CircleName, EntryYear, Mail, Mobile
 }
 
 // An entry of the list table: the record and, when both are in the group, its
-// partner printed beneath it.
+// partner printed beneath it; the record's care-of, company, department and title.
 struct ListEntry {
     Row record;
     std::optional<Row> partner;
+    Addressing addressing = {};
 };
 
 // Everything a print run needs of a group, loaded at once (a few queries,

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "layouts/CharConvert.h"
+
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+class Target;
+struct PrintMember;
+
+// The addressee's names on a vertical card, placed before drawing (the address
+// keeps right of them). The name column stands at x 2770 from y 1500; a title
+// goes small at the top of it, the names start under it.
+//
+// Without joint names: the name column and the partner's column 350 twips
+// further left than a next column of the name's, each sized by its length (32
+// points up to 7 characters, else 225 / length), checked against the printable
+// area as 名前. An office (御中): the name column alone.
+//
+// With joint names: every column aligned at the honorific, all at one size
+// (that of the longest column) whose right edge stays where the name column's
+// is, 10 twips apart. Where they do not fit the name area (from x 1500, right
+// of the sender's address, to that edge; the printable height), the size steps
+// down a point at a time to no less than 70 %; what still does not fit is drawn
+// as it is and checked against the name area as 名前欄.
+class CardNames {
+public:
+    CardNames(const PrintMember* member, const QString& runHonorific, ConvertMode mode, const QRectF& printable);
+
+    // Where the name column's ink may end on the right: the address starts there.
+    double right() const;
+    void draw(Target& target, qint64 recordId) const;
+
+private:
+    void alignColumns(const QRectF& printable);
+
+    std::vector<QString> columns;  // the addressee's first
+    std::vector<int> sizes;
+    QString title;
+    QString part;
+    QRectF place;
+    int top = 1500;
+    int x = 2770;
+    int step = 300;  // to the next column of a column run long
+    int gap = 350;   // further between one person's column and the next
+    int limit = 20;
+};

@@ -1,0 +1,306 @@
+#include "layouts/PrintValues.h"
+#include "roster/Addressing.h"
+#include "store/Parameters.h"
+#include "support/RosteraCommand.h"
+#include "support/TestDatabase.h"
+
+#include <QRectF>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double mmPerPoint = 25.4 / 72;
+constexpr double tolerance = 0.5;  // points
+
+// One character of a page read back with poppler, its box in points.
+struct Glyph {
+    QChar c;
+    QRectF box;
+};
+using Page = std::vector<Glyph>;
+
+// The PDF's pages, each as its characters: a word's box shared evenly among its
+// characters (full-width glyphs of one size side by side).
+std::vector<Page> pagesOf(const QString& pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    p.waitForFinished(30000);
+    const QString box = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
+    std::vector<Page> pages;
+    for (const QString& page : box.split(u"<page "_s).mid(1)) {
+        Page& glyphs = pages.emplace_back();
+        for (auto it = word.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            const QString text = m.captured(5);
+            const double left = m.captured(1).toDouble(), width = (m.captured(3).toDouble() - left) / double(text.size());
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                glyphs.push_back({text[i], QRectF(QPointF(left + double(i) * width, m.captured(2).toDouble()),
+                                                  QPointF(left + double(i + 1) * width, m.captured(4).toDouble()))});
+            }
+        }
+    }
+    return pages;
+}
+
+const Glyph* find(const Page& page, QChar c)
+{
+    const auto it = std::find_if(page.begin(), page.end(), [&](const Glyph& g) { return g.c == c; });
+    return it == page.end() ? nullptr : &*it;
+}
+
+// The glyphs of the column at x (its left edge), top to bottom, spaces left out.
+std::vector<Glyph> column(const Page& page, double x)
+{
+    std::vector<Glyph> glyphs;
+    for (const Glyph& g : page) {
+        if (std::abs(g.box.left() - x) < tolerance && !g.c.isSpace())
+            glyphs.push_back(g);
+    }
+    std::sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.box.top() < b.box.top(); });
+    return glyphs;
+}
+
+QString textOf(const std::vector<Glyph>& glyphs)
+{
+    QString text;
+    for (const Glyph& g : glyphs)
+        text += g.c;
+    return text;
+}
+
+// The overflow the fit report gives a member's text, or -1 when it is not listed.
+double reported(const QString& report, qint64 id, const QString& what)
+{
+    const QRegularExpression line(u"^%1\\t[^\\t]*\\t%2\\t([\\d.]+) mm$"_s.arg(id).arg(what), QRegularExpression::MultilineOption);
+    const auto m = line.match(report);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+// A person on the card as the reader expects to see it: the family name over
+// the given name, or none (the addressee's shared surname), and the honorific.
+struct Person {
+    QString family, given, honorific;
+};
+
+struct NameCase {
+    const char* what;
+    QString surname, given, partner;  // the partner's given name, or none
+    Addressing addressing;
+};
+
+// Where the names may go on a card: right of the sender's address (1500
+// twips) and above the printable area's bottom edge (3 mm from the card's).
+constexpr double nameAreaLeft = 1500 / 20.0, nameAreaBottom = (148 - 3) / mmPerPoint;
+constexpr double runSize = 32;  // a name of up to 7 characters
+
+// Every person on a vertical card in a column of its own, right to left: the
+// addressee, the partner, the joint names in order. The honorifics stand on one
+// level, the names at one size, no less than 70 % of the run's; a name set
+// past the name area is listed by the fit report, and only then.
+TEST(NameLayouts, EveryPersonOnTheCardInAColumnOfItsOwnTheHonorificsOnOneLevel)
+{
+    const JointName ume{QString(), u"梅"_s, QString()};
+    const NameCase cases[] = {
+        {"its own honorific", u"山田"_s, u"桜"_s, QString(), {u"先生"_s, {}, {}, {}, {}, {}, {}}},
+        {"a joint name", u"山田"_s, u"桜"_s, QString(), {{}, {}, {}, {}, {}, {}, {ume}}},
+        {"the partner before the joint name", u"山田"_s, u"太郎"_s, u"花子"_s, {{}, {}, {}, {}, {}, {}, {ume}}},
+        {"own family names and mixed honorifics", u"山田"_s, u"桜"_s, QString(),
+         {u"先生"_s, {}, {}, {}, {}, {}, {{QString(), u"梅"_s, u"君"_s}, {u"佐々木"_s, u"桃"_s, QString()}, {u"林"_s, u"菊"_s, u"様"_s}}}},
+        {"six names", u"山田"_s, u"桜"_s, QString(),
+         {{}, {}, {}, {}, {}, {}, {ume, {QString(), u"桃"_s, {}}, {QString(), u"菊"_s, {}}, {QString(), u"蘭"_s, {}}, {QString(), u"椿"_s, {}}}}},
+    };
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    std::vector<qint64> ids;
+    int reading = 0;
+    for (const NameCase& c : cases) {
+        const qint64 partner =
+            c.partner.isEmpty() ? 0 : t.addRecord({{"姓", c.surname}, {"名", c.partner}, {"ふりがな", u"ん"_s}, {"配偶者フラグ", 1}});
+        const qint64 id = t.addRecord({{"姓", c.surname}, {"名", c.given}, {"ふりがな", u"あ%1"_s.arg(reading++)},
+                                       {"郵便番号", u"1050011"_s}, {"住所１", u"東京都港区芝公園"_s},
+                                       {"配偶者", partner ? QVariant(QString::number(partner)) : QVariant()}});
+        if (partner)
+            t.addMember(u"会員"_s, partner);
+        saveAddressing(t.db(), id, c.addressing);
+        t.addMember(u"会員"_s, id);
+        ids.push_back(id);
+    }
+    setPrintOffset(t.db(), {0, 0});
+    replaceParameter(t.db(), u"敬称"_s, u"様"_s);
+    t.close();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"cards.pdf"_s);
+    const CommandRun print = runRostera(t.path(), TestDatabase::key, {u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, pdf});
+    ASSERT_EQ(print.status, 0) << print.errors.toStdString();
+    const CommandRun fit = runRostera(t.path(), TestDatabase::key, {u"check"_s, u"--fit"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s});
+    const std::vector<Page> pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size(), std::size(cases));
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const NameCase& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const QString own = c.addressing.honorific.isEmpty() ? u"様"_s : c.addressing.honorific;
+        std::vector<Person> people;
+        people.push_back({c.surname, c.given, own});
+        if (!c.partner.isEmpty())
+            people.push_back({QString(), c.partner, own});
+        for (const JointName& j : c.addressing.joint)
+            people.push_back({j.family, j.given, j.honorific.isEmpty() ? own : j.honorific});
+
+        std::optional<double> previousX, honorificTop;
+        double leftmost = 1e9, lowest = 0;
+        for (const Person& person : people) {
+            const Glyph* first = find(pages[i], person.given.front());
+            ASSERT_TRUE(first) << person.given.toStdString();
+            const std::vector<Glyph> glyphs = column(pages[i], first->box.left());
+            EXPECT_EQ(textOf(glyphs), person.family + person.given + person.honorific) << "one column, the family name over the given name";
+            if (previousX) {
+                EXPECT_LT(first->box.left(), *previousX - runSize * 0.7 + tolerance) << "right to left, not overlapping";
+            }
+            previousX = first->box.left();
+            const Glyph& honorific = glyphs[size_t(person.family.size() + person.given.size())];
+            if (!honorificTop)
+                honorificTop = honorific.box.top();
+            EXPECT_NEAR(honorific.box.top(), *honorificTop, tolerance) << "the honorifics on one level";
+            for (const Glyph& g : glyphs) {
+                EXPECT_NEAR(g.box.width(), first->box.width(), tolerance) << "one size for all names";
+                leftmost = std::min(leftmost, g.box.left());
+                lowest = std::max(lowest, g.box.bottom());
+            }
+            EXPECT_GE(first->box.width(), runSize * 0.7 - tolerance);
+            EXPECT_LE(first->box.width(), runSize + tolerance);
+        }
+        const double over = reported(fit.output, ids[i], u"名前欄"_s);
+        const double pastArea = std::max(nameAreaLeft - leftmost, lowest - nameAreaBottom) * mmPerPoint;
+        if (over >= 0) {
+            EXPECT_NEAR(over, pastArea, 0.5) << fit.output.toStdString();
+            EXPECT_LT(find(pages[i], c.given.front())->box.width(), std::ceil(runSize * 0.7) + tolerance)
+                << "drawn past the area only at the least size";
+        } else {
+            EXPECT_LT(pastArea, tolerance * mmPerPoint) << "drawn past the name area unreported";
+        }
+    }
+    EXPECT_GT(reported(fit.output, ids.back(), u"名前欄"_s), 0) << "six names do not fit even at 70 %";
+}
+
+// 御中 addresses an office: its name as one text and 御中, without joint names;
+// care-of and company columns stand between the address and the name; a title
+// small over the name in its column.
+TEST(NameLayouts, OfficesCareOfCompanyAndTitleHaveTheirPlacesOnTheCard)
+{
+    const struct {
+        const char* what;
+        QString surname, given;
+        Addressing addressing;
+        QString nameColumn;       // as read down the name column
+        QString between;          // a column right of the name's and left of the address's
+        QString above;            // over the name, smaller, in its column
+    } cases[] = {
+        {"an office", u"株式会社丸商"_s, u"総務部"_s, {officeHonorific, {}, {}, {}, {}, {}, {{QString(), u"梅"_s, {}}}},
+         u"株式会社丸商総務部御中"_s, QString(), QString()},
+        {"care-of", u"山田"_s, u"桜"_s, {{}, u"鈴木"_s, careOfHome, {}, {}, {}, {}}, u"山田桜様"_s, u"鈴木様方"_s, QString()},
+        {"company and title", u"山田"_s, u"桜"_s, {{}, {}, {}, u"丸商事"_s, u"営業課"_s, u"部長"_s, {}}, u"山田桜様"_s,
+         u"丸商事営業課"_s, u"部長"_s},
+    };
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    int reading = 0;
+    for (const auto& c : cases) {
+        const qint64 id = t.addRecord({{"姓", c.surname}, {"名", c.given}, {"ふりがな", u"あ%1"_s.arg(reading++)},
+                                       {"郵便番号", u"1050011"_s}, {"住所１", u"東京都港区芝公園"_s}});
+        saveAddressing(t.db(), id, c.addressing);
+        t.addMember(u"会員"_s, id);
+    }
+    setPrintOffset(t.db(), {0, 0});
+    replaceParameter(t.db(), u"敬称"_s, u"様"_s);
+    t.close();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"cards.pdf"_s);
+    const CommandRun print = runRostera(t.path(), TestDatabase::key, {u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, pdf});
+    ASSERT_EQ(print.status, 0) << print.errors.toStdString();
+    const std::vector<Page> pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size(), std::size(cases));
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const Page& page = pages[i];
+        const Glyph* name = find(page, c.nameColumn.front());
+        const Glyph* address = find(page, u'東');
+        ASSERT_TRUE(name && address);
+        std::vector<Glyph> nameGlyphs = column(page, name->box.left());
+        std::erase_if(nameGlyphs, [&](const Glyph& g) { return c.above.contains(g.c); });
+        EXPECT_EQ(textOf(nameGlyphs), c.nameColumn);
+        EXPECT_FALSE(find(page, u'梅')) << "no joint name beside an office";
+        if (!c.between.isEmpty()) {
+            const Glyph* first = find(page, c.between.front());
+            ASSERT_TRUE(first);
+            EXPECT_EQ(textOf(column(page, first->box.left())), c.between);
+            EXPECT_GT(first->box.left(), name->box.right());
+            EXPECT_LT(first->box.right(), address->box.left());
+        }
+        for (const QChar ch : c.above) {
+            const Glyph* g = find(page, ch);
+            ASSERT_TRUE(g);
+            EXPECT_NEAR(g->box.center().x(), name->box.center().x(), tolerance) << "in the name's column";
+            EXPECT_LE(g->box.bottom(), name->box.top() + tolerance) << "over the name";
+            EXPECT_LT(g->box.width(), name->box.width()) << "smaller";
+        }
+    }
+}
+
+// Joint names on a label go under the name as far as the label holds them;
+// the rest is not drawn over the next label but listed by the fit report.
+TEST(NameLayouts, JointNamesOnALabelStopAtItsBottomAndTheRestIsReported)
+{
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    const qint64 id = t.addRecord({{"姓", u"山田"_s}, {"名", u"桜"_s}, {"ふりがな", u"あ"_s}, {"郵便番号", u"1050011"_s},
+                                   {"住所１", u"東京都港区芝公園"_s}});
+    const QString given = u"梅桃菊蘭椿"_s;
+    Addressing a;
+    for (const QChar g : given)
+        a.joint.push_back({QString(), QString(g), QString()});
+    saveAddressing(t.db(), id, a);
+    t.addMember(u"会員"_s, id);
+    setPrintOffset(t.db(), {0, 0});
+    t.close();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"labels.pdf"_s);
+    const CommandRun print = runRostera(t.path(), TestDatabase::key, {u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"label"_s, u"--pdf"_s, pdf});
+    ASSERT_EQ(print.status, 0) << print.errors.toStdString();
+    const CommandRun fit = runRostera(t.path(), TestDatabase::key, {u"check"_s, u"--fit"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"label"_s});
+    const std::vector<Page> pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+
+    // The first label of the default sheet: 30 mm high from 7 mm (57.143 twips to the label's mm).
+    const double labelBottom = (7 + 30) * 57.143 / 20;
+    for (const Glyph& g : pages[0])
+        EXPECT_LE(g.box.bottom(), labelBottom + tolerance) << QString(g.c).toStdString();
+    const Glyph* name = find(pages[0], u'桜');
+    ASSERT_TRUE(name);
+    qsizetype drawn = 0;
+    double previous = name->box.bottom();
+    while (drawn < given.size() && find(pages[0], given[drawn])) {
+        EXPECT_GT(find(pages[0], given[drawn])->box.top(), previous - tolerance) << "each on a line under the one before";
+        previous = find(pages[0], given[drawn++])->box.bottom();
+    }
+    for (qsizetype i = drawn; i < given.size(); ++i)
+        EXPECT_FALSE(find(pages[0], given[i])) << "in order, the first that does not fit and all after it left out";
+    ASSERT_GT(drawn, 0);
+    ASSERT_LT(drawn, given.size());
+    // Each line left out lacks a line's pitch: from the name's line to the first joint name's.
+    const double lineMm = (find(pages[0], given[0])->box.top() - name->box.top()) * mmPerPoint;
+    const double over = reported(fit.output, id, u"名前"_s);
+    EXPECT_GT(over, double(given.size() - drawn - 1) * lineMm) << fit.output.toStdString();
+    EXPECT_LE(over, double(given.size() - drawn) * lineMm + 0.1);
+}
+
+} // namespace
