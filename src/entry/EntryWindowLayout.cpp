@@ -82,7 +82,7 @@ void EntryWindow::buildControls()
     }
     surnameLinkButton = makeButton(this, {u"Command4"_s, u"姓"_s, {145, 2640, 350, 340}, 11.25});
     // In the free space between 旧姓 and ｅメール of the primary person.
-    addressingButton = makeButton(this, {u"CommandAddressing"_s, u"宛名"_s, {4050, 840, 795, buttonHeight}, 11.25});
+    addressingButton = makeButton(this, {u"CommandAddressing"_s, u"宛名"_s, {4050, 840, 795, boxHeight}, 11.25});
     groupButtons[0] = makeButton(this, {u"Command9"_s, u"グループ設定"_s, {1800, 1950, 1335, buttonHeight}, 9});
     groupButtons[1] = makeButton(this, {u"Command10"_s, u"グループ設定"_s, {1800, 3750, 1335, buttonHeight}, 9});
     buildBoxes();
