@@ -1,5 +1,6 @@
 #include "csv/CsvExport.h"
 
+#include "csv/AddressingColumns.h"
 #include "csv/CodePage.h"
 #include "csv/CsvText.h"
 #include "roster/Fields.h"
@@ -7,6 +8,8 @@
 
 #include "store/Database.h"
 #include "store/OutputFile.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -33,26 +36,54 @@ QStringList fieldsOf(const RosterRow& r, ExportMode mode)
     return fields;
 }
 
+struct ExportedLine {
+    qint64 id;
+    QString name;
+    QStringList fields;
+};
+
+std::vector<ExportedLine> exportedLines(Database& db, ExportMode mode, const QString& group)
+{
+    std::vector<ExportedLine> lines;
+    forEachListed(db, mode == ExportMode::Entry ? allGroups : group, [&](const RosterRow& row) {
+        lines.push_back({row.id(), row.cells[RosterRow::Name], fieldsOf(row, mode)});
+    });
+    return lines;
+}
+
+// The addressing columns follow when a record exported has any; a file without them is as it always was.
+void addAddressing(Database& db, std::vector<ExportedLine>& lines)
+{
+    const QHash<qint64, Addressing> addressings = loadAddressings(db);
+    const auto has = [&](const ExportedLine& l) { return !addressings.value(l.id).isEmpty(); };
+    if (std::none_of(lines.begin(), lines.end(), has))
+        return;
+    for (ExportedLine& l : lines)
+        l.fields << addressingColumns(addressings.value(l.id));
+}
+
 } // namespace
 
 QStringList exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group)
 {
     OutputFile file(path, db.path());
     file.begin();
+    std::vector<ExportedLine> lines = exportedLines(db, mode, group);
+    addAddressing(db, lines);
     Cp932Encoder encoder;
     QStringList unencodable;
     QByteArray bytes;
-    forEachListed(db, mode == ExportMode::Entry ? allGroups : group, [&](const RosterRow& row) {
+    for (const ExportedLine& line : lines) {
         bool lacking = false;
-        encoder.append(csvLine(fieldsOf(row, mode)), bytes, &lacking);
+        encoder.append(csvLine(line.fields), bytes, &lacking);
         bytes += "\r\n";
         if (lacking)
-            unencodable << row.cells[RosterRow::Name];
+            unencodable << line.name;
         if (bytes.size() >= (1 << 16)) {
             file.write(bytes);
             bytes.clear();
         }
-    });
+    }
     file.write(bytes);
     file.commit();
     return unencodable;

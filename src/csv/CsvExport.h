@@ -14,5 +14,6 @@ enum class ExportMode { Entry, Group };
 // file, owner-only, replacing it whole or not at all (never the roster's own
 // files); throws OutputError with the cause. The group is the main window's
 // choice (全て: every record) and is used in group mode only. Returns the
-// names of the records holding characters code page 932 lacks.
+// names of the records holding characters code page 932 lacks. When an exported
+// record has an addressing, every line ends with the addressing columns.
 QStringList exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group);

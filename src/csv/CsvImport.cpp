@@ -136,10 +136,26 @@ std::array<int, Field::Count> fileColumns(const ImportMapping& mapping)
     return columns;
 }
 
+Addressing addressingOf(const QStringList& fields, const AddressingMapping& mapping)
+{
+    std::array<QString, addressingColumnCount> columns;
+    for (size_t i = 0; i < mapping.size(); ++i)
+        columns[i] = fields.value(mapping[i]);
+    return addressingFromColumns(columns);
+}
+
 } // namespace
 
+AddressingMapping noAddressingColumns()
+{
+    AddressingMapping none;
+    none.fill(-1);
+    return none;
+}
+
 ImportResult importLines(Database& db, const std::vector<QStringList>& lines, int firstLine,
-                         const ImportMapping& mapping, const std::function<void(int line, bool stored)>& progress)
+                         const ImportMapping& mapping, const AddressingMapping& addressing,
+                         const std::function<void(int line, bool stored)>& progress)
 {
     const std::array<int, Field::Count> columns = fileColumns(mapping);
     ImportResult result;
@@ -154,7 +170,9 @@ ImportResult importLines(Database& db, const std::vector<QStringList>& lines, in
             std::array<QString, Field::Count> record;
             for (int f = 0; f < Field::Count; ++f)
                 record[size_t(f)] = field(f);
-            insertImportedRecord(db, record);
+            const qint64 id = insertImportedRecord(db, record);
+            if (const Addressing a = addressingOf(fields, addressing); !a.isEmpty())
+                saveAddressing(db, id, a);
             ++result.stored;
         } else {
             result.skippedLines.push_back(line + 1);

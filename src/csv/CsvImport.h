@@ -1,5 +1,7 @@
 #pragma once
 
+#include "csv/AddressingColumns.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -27,6 +29,12 @@ using ImportMapping = std::array<int, 14>;
 // 携帯メール, 郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, 備考１ (入学年度), 備考２ (サークルネーム).
 constexpr std::array<int, 14> mappedEntryBox{0, 1, 3, 2, 6, 7, 8, 18, 19, 20, 21, 22, 5, 4};
 
+// The file column feeding each addressing column (敬称 … 連名5敬称); -1: none.
+using AddressingMapping = std::array<int, addressingColumnCount>;
+
+// No addressing column mapped.
+AddressingMapping noAddressingColumns();
+
 struct ImportResult {
     int stored = 0;
     std::vector<int> skippedLines;  // 1-based line numbers of the lines without 姓 and 名
@@ -34,6 +42,8 @@ struct ImportResult {
 
 // Stores the lines from firstLine on as new records, in one transaction, as
 // the entry window's 登録 stores them (an empty field as a space, a mail address
-// through its メール row); progress is told each line's index and whether it was stored.
+// through its メール row) with the addressing of the mapped columns; progress is
+// told each line's index and whether it was stored.
 ImportResult importLines(Database& db, const std::vector<QStringList>& lines, int firstLine,
-                         const ImportMapping& mapping, const std::function<void(int line, bool stored)>& progress);
+                         const ImportMapping& mapping, const AddressingMapping& addressing,
+                         const std::function<void(int line, bool stored)>& progress);

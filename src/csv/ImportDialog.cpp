@@ -1,6 +1,5 @@
 #include "csv/ImportDialog.h"
 
-#include "csv/CsvImport.h"
 #include "csv/CsvText.h"
 #include "csv/FindingsCsv.h"
 #include "store/Database.h"
@@ -77,7 +76,7 @@ ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, PostalIndex& po
 {
     setObjectName(u"Form8"_s);
     setWindowTitle(u"インポート設定"_s);
-    setFixedSize(twips(5655), twips(5415));
+    setFixedSize(twips(8295), twips(5415));
     buildControls();
     preview->setRows(lines);
     buildMapping();
@@ -128,6 +127,29 @@ void ImportDialog::buildMapping()
         mapping[i]->addItems(items);
         mapping[i]->setCurrentIndex(-1);
     }
+    buildAddressingMapping(items);
+}
+
+// Beside the fields, one addressing column at a time: choose it, then the file column feeding it.
+void ImportDialog::buildAddressingMapping(const QStringList& columns)
+{
+    makeLabel(this, {arrayName(u"Label1"_s, 17), u"宛名の関連付け"_s, {5760, 2070, 2415, 255}, 12, false});
+    makeLabel(this, {arrayName(u"Label1"_s, 18), u"項目"_s, {5760, 2400, 615, 255}, labelPoints, true, Qt::AlignRight});
+    addressingField = makeCombo(this, {u"Combo2"_s, {6480, 2370, 1695, 300}});
+    addressingField->addItems(addressingColumnNames());
+    makeLabel(this, {arrayName(u"Label1"_s, 19), u"列"_s, {5760, 2760, 615, 255}, labelPoints, true, Qt::AlignRight});
+    addressingSource = makeCombo(this, {u"Combo3"_s, {6480, 2730, 1695, 300}});
+    addressingSource->addItem(u"（なし）"_s);
+    addressingSource->addItems(columns);
+    QLabel* hint = makeLabel(this, {arrayName(u"Label1"_s, 20), u"項目ごとに、読み込む列を選びます。"_s,
+                                    {5760, 3120, 2415, 480}, 9, false});
+    hint->setWordWrap(true);
+    guard.onActivated(addressingField, [this](int field) {
+        addressingSource->setCurrentIndex(addressingMapping[size_t(field)] + 1);
+    });
+    guard.onActivated(addressingSource, [this](int item) {
+        addressingMapping[size_t(addressingField->currentIndex())] = item - 1;
+    });
 }
 
 int ImportDialog::firstLine() const
@@ -154,14 +176,15 @@ void ImportDialog::import()
     setEnabled(false);  // the window keeps painting its progress but takes no input meanwhile
     const auto enable = qScopeGuard([this] { setEnabled(true); });
     PostalFindings findings;
-    const ImportResult result = importLines(db, lines, firstLine(), columns, [&](int line, bool stored) {
+    const auto told = [&](int line, bool stored) {
         if (stored)
             judgePostal(line, findings);
         if (line % 100 == 0) {
             progress->setValue(line);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
-    });
+    };
+    const ImportResult result = importLines(db, lines, firstLine(), columns, addressingMapping, told);
     changed(u"インポート"_s);
     QString done = u"インポート完了しました。"_s;
     if (!result.skippedLines.empty()) {

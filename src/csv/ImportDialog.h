@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csv/CsvImport.h"
 #include "postal/PostalCheck.h"
 #include "ui/Boundary.h"
 
@@ -20,8 +21,8 @@ class QPushButton;
 class QTableView;
 
 // "インポート設定": the file's lines in a preview, ヘッダ有り, the file
-// column feeding each of fourteen fields, and the import that stores every line
-// as a new record.
+// column feeding each of fourteen fields and each addressing column, and the
+// import that stores every line as a new record.
 class ImportDialog : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +45,7 @@ signals:
 private:
     void buildControls();
     void buildMapping();
+    void buildAddressingMapping(const QStringList& columns);
     int firstLine() const;
     // The imported lines whose postal code is unknown or disagrees with the address.
     struct PostalFindings {
@@ -65,6 +67,9 @@ private:
     QCheckBox* headerBox = nullptr;
     QTableView* previewGrid = nullptr;
     std::array<QComboBox*, 14> mapping{};
+    QComboBox* addressingField = nullptr;   // the addressing column shown
+    QComboBox* addressingSource = nullptr;  // its file column, after （なし）
+    AddressingMapping addressingMapping = noAddressingColumns();
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QProgressBar* progress = nullptr;

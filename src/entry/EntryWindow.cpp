@@ -1,10 +1,13 @@
 #include "entry/EntryWindow.h"
 
+#include "entry/AddressingWindow.h"
+
 #include "postal/PostalIndex.h"
 #include "roster/EntryLoad.h"
 #include "roster/EntrySave.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ShowOver.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -247,6 +250,13 @@ void EntryWindow::surnameButton()
 void EntryWindow::openImportExport()
 {
     emit importExportRequested();
+}
+
+// 宛名: the primary person's addressing, taken into the entry by Ｏ　Ｋ and stored by 登録.
+void EntryWindow::openAddressing()
+{
+    auto take = [this](const Addressing& a) { held.addressing = a; };
+    showOver(this, new AddressingWindow(guard.dialogs(), held.addressing, std::move(take)), 1200, 600);
 }
 
 // A mail button: the box (0..3) whose address the dialog links.

@@ -92,6 +92,7 @@ private:
     void openGroups(Person person);
     void openAddressLink(int slot);
     void openImportExport();
+    void openAddressing();
     // A Yes/No question; true for Yes.
     bool confirm(const QString& question);
 
@@ -111,6 +112,7 @@ private:
     QPushButton* clearButton = nullptr;
     QPushButton* closeButton = nullptr;
     QPushButton* surnameLinkButton = nullptr;
+    QPushButton* addressingButton = nullptr;
     QComboBox* searchList = nullptr;
     std::array<QLabel*, 2> groupLines{};
     std::optional<int> mailSlotOpened;

@@ -81,6 +81,8 @@ void EntryWindow::buildControls()
         mailButtons[i] = makeButton(this, {arrayName(u"Command6"_s, i), m.caption, {m.left, m.top, m.width, buttonHeight}, 11.25});
     }
     surnameLinkButton = makeButton(this, {u"Command4"_s, u"姓"_s, {145, 2640, 350, 340}, 11.25});
+    // In the free space between 旧姓 and ｅメール of the primary person.
+    addressingButton = makeButton(this, {u"CommandAddressing"_s, u"宛名"_s, {4050, 840, 795, boxHeight}, 11.25});
     groupButtons[0] = makeButton(this, {u"Command9"_s, u"グループ設定"_s, {1800, 1950, 1335, buttonHeight}, 9});
     groupButtons[1] = makeButton(this, {u"Command10"_s, u"グループ設定"_s, {1800, 3750, 1335, buttonHeight}, 9});
     buildBoxes();
@@ -122,6 +124,7 @@ void EntryWindow::connectHandlers()
     guard.onClicked(closeButton, [this] { close(); });
     guard.onClicked(deleteButton, [this] { deleteRecord(); });
     guard.onClicked(ioButton, [this] { openImportExport(); });
+    guard.onClicked(addressingButton, [this] { openAddressing(); });
     guard.onActivated(searchList, [this](int item) { loadCandidate(item); });
     connect(boxes[18], &QLineEdit::editingFinished, this, [this] { lookUpAddress(); });
     connect(boxes[19], &QLineEdit::editingFinished, this, [this] { showPostalNote(); });

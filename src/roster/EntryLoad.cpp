@@ -39,6 +39,7 @@ std::optional<EntryState> loadEntry(Database& db, qint64 recordId)
             state.boxes[boxOfField(Person::Primary, field)] = *row[field];
     }
     state.groupLines[0] = groupLine(db, recordId);
+    state.addressing = loadAddressing(db, recordId);
     state.isPartner = integerOf(row[FlagColumn]) != 0;
     const auto partner = idOf(row[PartnerColumn]);
     if (!partner)

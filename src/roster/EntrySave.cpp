@@ -109,6 +109,7 @@ void insertdb(Database& db, const EntryState& state)
     const qint64 mn = newRow(db, u"INST_MAIN"_s);
     const RecordId sb = hasPartnerName(state) ? RecordId(newRow(db, u"INST_SUB"_s)) : std::nullopt;
     doubleset(db, state, mn, sb);
+    saveAddressing(db, mn, state.addressing);
 }
 
 void doubleset(Database& db, const EntryState& state, qint64 mn, RecordId sb)
@@ -125,12 +126,13 @@ void updatedb(Database& db, const EntryState& state)
     // A partner typed for a record without one, or whose partner row is gone.
     if (hasPartnerName(state) && (!state.partnerId || !recordExists(db, *state.partnerId))) {
         doubleset(db, state, id, newRow(db, u"INST_SUB"_s));
-        return;
+    } else {
+        static const std::string primarySql = updatePersonSql(" WHERE ID = ?");
+        updateRow(db, primarySql, personValues(db, state, Person::Primary, id), recordGone);
+        if (state.partnerId)
+            linkAndWritePartner(db, state, id, *state.partnerId, ", 配偶者フラグ = 1 WHERE ID = ?");
     }
-    static const std::string primarySql = updatePersonSql(" WHERE ID = ?");
-    updateRow(db, primarySql, personValues(db, state, Person::Primary, id), recordGone);
-    if (state.partnerId)
-        linkAndWritePartner(db, state, id, *state.partnerId, ", 配偶者フラグ = 1 WHERE ID = ?");
+    saveAddressing(db, id, state.addressing);
 }
 
 qint64 mailch(Database& db, const QString& m, const QString& n1, const QString& n2, const QString& n3)
@@ -141,7 +143,7 @@ qint64 mailch(Database& db, const QString& m, const QString& n1, const QString& 
     return db.lastInsertId();
 }
 
-void insertImportedRecord(Database& db, const std::array<QString, Field::Count>& fields)
+qint64 insertImportedRecord(Database& db, const std::array<QString, Field::Count>& fields)
 {
     static const std::string sql = [] {
         std::string s = "INSERT INTO 名簿 (" + fieldColumnList() + ", キー) VALUES (";
@@ -157,6 +159,7 @@ void insertImportedRecord(Database& db, const std::array<QString, Field::Count>&
                        : storedText(field(f)));
     }
     db.exec(sql, values);
+    return db.lastInsertId();
 }
 
 void deleteEntry(Database& db, qint64 recordId)

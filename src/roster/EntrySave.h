@@ -11,11 +11,13 @@ enum class SaveResult { Saved, NameRequired };
 // the entry, its partner and its mail addresses, all in one transaction.
 SaveResult saveEntry(Database& db, const EntryState& state);
 
-// insertdb: stores the entry as new rows (a partner row when a partner name is typed).
+// insertdb: stores the entry as new rows (a partner row when a partner name is
+// typed) and the primary person's addressing.
 void insertdb(Database& db, const EntryState& state);
 
 // updatedb: stores the entry into its rows, creating the partner row when a
-// partner name is typed for a record without a (still existing) partner.
+// partner name is typed for a record without a (still existing) partner, and
+// replaces the primary person's addressing.
 void updatedb(Database& db, const EntryState& state);
 
 // doubleset: writes the primary row mn and, when there is one, links and
@@ -28,8 +30,8 @@ qint64 mailch(Database& db, const QString& m, const QString& n1, const QString& 
 
 // Stores an imported line as a new record without partner, as 登録 stores it:
 // the fourteen fields as read, an empty one as a space, a mail address through
-// its メール row. The caller holds the transaction.
-void insertImportedRecord(Database& db, const std::array<QString, Field::Count>& fields);
+// its メール row. The caller holds the transaction. Returns the record's ID.
+qint64 insertImportedRecord(Database& db, const std::array<QString, Field::Count>& fields);
 
 // Deletes a record and, when it is a primary person, its partner's row, in one
 // transaction. Group and mail rows stay.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "roster/Addressing.h"
 #include "roster/Fields.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ struct EntryState {
     std::array<RecordId, 4> mailIds;       // Label5(0..3): メール rows behind boxes 6, 8, 15, 17
     std::array<QString, 2> groupLines;     // Label7(0..1): groups of the person and of the partner
     bool isPartner = false;                // the record shown is the partner in someone's pair
+    Addressing addressing;                 // the primary person's; the partner's record gets none from here
 
     friend bool operator==(const EntryState&, const EntryState&) = default;
 };

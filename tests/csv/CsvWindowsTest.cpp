@@ -1,4 +1,5 @@
 #include "csv/ChooserWindow.h"
+#include "csv/AddressingColumns.h"
 #include "csv/ImportDialog.h"
 #include "entry/EntryWindow.h"
 #include "support/AppFixture.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -232,6 +234,92 @@ TEST_F(CsvWindowsTest, TheImportCountsPostalCodesThatAreUnknownOrDisagreeAndSave
     EXPECT_EQ(recordIds(db()).size(), 3u) << "every line is stored all the same";
     const QString saved = fromCp932(readFile(u"findings.csv"_s)).value_or(QString());
     EXPECT_EQ(saved, u"2,不明\u3000,9999999,大阪府,郵便番号が不明,\r\n3,違\u3000,5300001,東京都千代田区,住所と不一致,\r\n"_s);
+}
+
+} // namespace
+
+namespace {
+
+class CsvAddressingTest : public CsvWindowsTest {
+protected:
+    // Maps each addressing column to the file column given (-1: none), as a user does, one column at a time.
+    static void mapAddressing(QWidget* dialog, const std::vector<int>& columns)
+    {
+        auto* field = dialog->findChild<QComboBox*>(u"Combo2"_s);
+        auto* source = dialog->findChild<QComboBox*>(u"Combo3"_s);
+        for (int i = 0; i < int(columns.size()); ++i) {
+            field->setCurrentIndex(i);
+            emit field->activated(i);
+            source->setCurrentIndex(columns[size_t(i)] + 1);
+            emit source->activated(columns[size_t(i)] + 1);
+        }
+    }
+};
+
+Addressing shopAddressing()
+{
+    return {u"御中"_s, u"鈴木"_s, careOfCompany, u"山田商店"_s, u"営業部"_s, u"部長"_s,
+            {{QString(), u"花子"_s, u"様"_s}, {u"佐藤"_s, u"一郎"_s, QString()}}};
+}
+
+// The addressing columns follow the fourteen only when an exported record has
+// an addressing, and read back into the same addressing.
+TEST_F(CsvAddressingTest, ExportedAddressingColumnsImportBackWhole)
+{
+    EntryState shop;
+    shop.boxes[Field::Surname] = u"山田"_s;
+    shop.boxes[Field::Reading] = u"やまだ"_s;
+    shop.addressing = shopAddressing();
+    ASSERT_EQ(saveEntry(store.db(), shop), SaveResult::Saved);
+    const qint64 plain = store.addRecord({{"姓", u"会員"_s}, {"ふりがな", u"あ"_s}});
+    store.addGroup(u"OB会"_s);
+    store.addMember(u"OB会"_s, plain);
+    start();
+
+    chooseGroup(main(), u"OB会"_s);
+    click(&main(), u"Command5"_s);
+    exportTo(window(u"Form7"_s), u"group.csv"_s);
+    EXPECT_EQ(readFile(u"group.csv"_s), toCp932(u"会員,,,,,,,,,,,あ,,,\r\n"_s)) << "none of the group has an addressing";
+    deleteClosedWindows();
+
+    exportTo(openChooserFromEntry(), u"all.csv"_s);
+    const QString noAddressing = QString(addressingColumnCount, u',');
+    EXPECT_EQ(fromCp932(readFile(u"all.csv"_s)).value_or(QString()),
+              u"会員,,,,,,,,,,,あ,,,%1\r\n"
+              u"山田,,,,,,,,,,,やまだ,,,御中,鈴木,気付,山田商店,営業部,部長,,花子,様,佐藤,一郎,,,,,,,,,,,\r\n"_s.arg(noAddressing));
+
+    deleteClosedWindows();
+    click(window(u"Form3"_s), u"Command7"_s);
+    QWidget* dialog = importFrom(window(u"Form7"_s), u"all.csv"_s);
+    ASSERT_TRUE(dialog);
+    map(dialog, exportOrder(false));
+    std::vector<int> addressingOrder(addressingColumnCount);
+    std::iota(addressingOrder.begin(), addressingOrder.end(), int(Field::Count));
+    mapAddressing(dialog, addressingOrder);
+    click(dialog, u"Command1"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"インポート完了しました。"_s);
+
+    const auto ids = recordIds(db());
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(loadAddressing(db(), ids[3]), shopAddressing());
+    EXPECT_TRUE(loadAddressing(db(), ids[2]).isEmpty()) << "empty columns store no addressing";
+}
+
+// A mapping left out, or a file without the columns: the records are stored as before, without addressing.
+TEST_F(CsvAddressingTest, WithoutMappedColumnsNothingOfTheAddressingIsStored)
+{
+    writeFile(u"in.csv"_s, toCp932(u"佐藤,一郎,様,連名\r\n鈴木\r\n"_s));
+    start();
+    QWidget* dialog = importFrom(openChooserFromEntry(), u"in.csv"_s);
+    map(dialog, {0, 1});
+    mapAddressing(dialog, {2, -1, -1, -1, -1, -1, -1, 3});
+    mapAddressing(dialog, {-1});  // 敬称 left out again
+    click(dialog, u"Command1"_s);
+    const auto ids = recordIds(db());
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(loadAddressing(db(), ids[0]), (Addressing{{}, {}, {}, {}, {}, {}, {{QString(), u"連名"_s, QString()}}}));
+    EXPECT_TRUE(loadAddressing(db(), ids[1]).isEmpty()) << "a line without the columns";
+    EXPECT_EQ(record(db(), ids[1])[u"名"_s], Value(u" "_s));
 }
 
 } // namespace

@@ -242,9 +242,9 @@ TEST_F(EntryWindowTest, TypingStartsInTheSurnameBoxAndTabFollowsTheLayout)
             control = control->nextInFocusChain();
         while (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(w));
     }
-    EXPECT_EQ(chain, (QStringList{u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"Command6(0)"_s, u"Text1(6)"_s,
-                                  u"Text1(3)"_s, u"Text1(5)"_s, u"Text1(7)"_s, u"Text1(4)"_s, u"Command6(1)"_s,
-                                  u"Text1(8)"_s, u"Command9"_s, u"Command4"_s, u"Text1(9)"_s}));
+    EXPECT_EQ(chain, (QStringList{u"Text1(0)"_s, u"Text1(1)"_s, u"Text1(2)"_s, u"CommandAddressing"_s, u"Command6(0)"_s,
+                                  u"Text1(6)"_s, u"Text1(3)"_s, u"Text1(5)"_s, u"Text1(7)"_s, u"Text1(4)"_s,
+                                  u"Command6(1)"_s, u"Text1(8)"_s, u"Command9"_s, u"Command4"_s}));
 
     box(w, 5)->setFocus();
     click(w, u"Command3"_s);

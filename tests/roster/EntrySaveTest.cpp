@@ -239,4 +239,36 @@ TEST_F(EntrySaveTest, APartnerRowVanishedUnderShownDataFailsButADanglingLinkStil
     EXPECT_EQ(record(db(), id)[u"住所１"_s], Value(u"新住所"_s));
 }
 
+// The primary person's addressing is stored with the entry, in its transaction:
+// a new pair, a later save replacing it, and a save that fails leaving both as they were.
+TEST_F(EntrySaveTest, TheAddressingIsStoredWithThePrimaryRecordWholeOrNotAtAll)
+{
+    EntryState s = entry({{0, u"山田"_s}, {1, u"太郎"_s}, {10, u"花子"_s}});
+    s.addressing = {u"先生"_s, u"鈴木"_s, careOfCompany, u"山田商店"_s, u"営業部"_s, u"部長"_s,
+                    {{QString(), u"一郎"_s, u"くん"_s}, {u"佐藤"_s, u"次郎"_s, QString()}}};
+    save(s);
+    const auto ids = recordIds(db());
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(load(ids[0]).addressing, s.addressing);
+    EXPECT_TRUE(loadAddressing(db(), ids[1]).isEmpty()) << "the partner's record gets none";
+
+    EntryState shown = load(ids[0]);
+    shown.addressing.joint.erase(shown.addressing.joint.begin());
+    shown.addressing.company.clear();
+    save(shown);
+    EXPECT_EQ(load(ids[0]).addressing, shown.addressing);
+
+    db().exec("CREATE TRIGGER fail_joint BEFORE INSERT ON 連名 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    const Rows before = snapshot(db());
+    EntryState changed = load(ids[0]);
+    changed.boxes[1] = u"変更"_s;
+    changed.addressing.honorific = u"様"_s;
+    EntryState fresh = s;
+    for (const EntryState& failing : {changed, fresh}) {
+        EXPECT_THROW(saveEntry(db(), failing), DbError);
+        EXPECT_EQ(snapshot(db()), before);
+        EXPECT_EQ(load(ids[0]).addressing, shown.addressing);
+    }
+}
+
 } // namespace

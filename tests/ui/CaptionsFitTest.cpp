@@ -191,6 +191,7 @@ const WindowCase windows[] = {
     {"address_link", [](CaptionsFitTest& t) { return t.clickOpen(t.entryRecord(), u"Command6(0)"_s, u"Form4"_s); }},
     {"surname_link", [](CaptionsFitTest& t) { return t.clickOpen(t.entryRecord(), u"Command4"_s, u"Form5"_s); }},
     {"group_membership", [](CaptionsFitTest& t) { return t.clickOpen(t.entryRecord(), u"Command9"_s, u"Form12"_s); }},
+    {"addressing", [](CaptionsFitTest& t) { return t.clickOpen(t.entryRecord(), u"CommandAddressing"_s, u"FormAddressing"_s); }},
     {"groups", [](CaptionsFitTest& t) { return t.clickOpen(&t.main(), u"Command1"_s, u"Form2"_s); }},
     {"group_edit", [](CaptionsFitTest& t) { return t.clickOpen(&t.main(), u"Command7"_s, u"Form6"_s); }},
     {"import_export", [](CaptionsFitTest& t) { return t.clickOpen(t.entrySearch(), u"Command7"_s, u"Form7"_s); }},
