@@ -87,8 +87,8 @@ void App::openChooser(QWidget* opener, ExportMode mode, std::function<void()> cl
 {
     auto* chooser = new ChooserWindow(*db, dialogs, mode, main->chosenGroup());
     QObject::connect(chooser, &ChooserWindow::importRequested, chooser,
-                     [this, chooser, clearEntry](const QString& path, const std::vector<QStringList>& lines) {
-                         auto* dialog = new ImportDialog(*db, dialogs, postal, path, lines, clearEntry, refreshMain());
+                     [this, chooser, clearEntry](const QString& path, const CsvFileContent& content) {
+                         auto* dialog = new ImportDialog(*db, dialogs, postal, path, content, clearEntry, refreshMain());
                          QObject::connect(dialog, &ImportDialog::finished, chooser, &QWidget::close);
                          showAt(chooser, dialog, main->pos());
                      });

@@ -2,6 +2,8 @@
 
 #include "csv/CsvImport.h"
 #include "csv/CsvText.h"
+#include "csv/VCardExport.h"
+#include "roster/RosterList.h"
 #include "store/Database.h"
 #include "store/OutputFile.h"
 #include "ui/Controls.h"
@@ -16,7 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString csvFilter = u"ＣＳＶファイル(*.csv)"_s;
+const QString importFilter = u"ＣＳＶ・vCardファイル(*.csv *.vcf *.vcard);;ＣＳＶファイル(*.csv);;vCardファイル(*.vcf *.vcard)"_s;
+
+// The export's file types, in the order of ExportType.
+const QStringList exportTypes{u"ＣＳＶファイル シフトJIS(*.csv)"_s, u"ＣＳＶファイル UTF-8(*.csv)"_s, u"vCardファイル(*.vcf)"_s};
+enum class ExportType { CsvCp932, CsvUtf8, VCard };
 
 // Names of records that held characters the file could not: a handful, then the count of the rest.
 QString unencodableNote(const QStringList& names)
@@ -56,7 +62,7 @@ void ChooserWindow::buildControls()
 
 void ChooserWindow::chooseImportFile()
 {
-    const QString path = guard.dialogs().openFileName(this, csvFilter);
+    const QString path = guard.dialogs().openFileName(this, importFilter);
     if (path.isEmpty())
         return;
     chosenPath = path;
@@ -65,18 +71,23 @@ void ChooserWindow::chooseImportFile()
         guard.dialogs().message(this, u"%1\n%2"_s.arg(QDir::toNativeSeparators(path), content.error));
         return;
     }
-    emit importRequested(path, content.lines);
+    emit importRequested(path, content);
 }
 
 void ChooserWindow::exportFile()
 {
-    const QString chosen = guard.dialogs().saveFileName(this, csvFilter);
+    int chosenType = 0;
+    const QString chosen = guard.dialogs().saveFileName(this, exportTypes, chosenType);
     if (chosen.isEmpty())
         return;
-    const QString path = withCsvSuffix(chosen);
+    const auto type = ExportType(chosenType);
     QStringList unencodable;
     try {
-        unencodable = exportCsv(db, path, exportMode, group);
+        if (type == ExportType::VCard)
+            exportVCards(db, withSuffix(chosen, u".vcf"_s), exportMode == ExportMode::Entry ? allGroups : group);
+        else
+            unencodable = exportCsv(db, withCsvSuffix(chosen), exportMode, group,
+                                    type == ExportType::CsvUtf8 ? CsvEncoding::Utf8 : CsvEncoding::Cp932);
     } catch (const OutputError& e) {
         guard.dialogs().message(this, e.message());
         return;

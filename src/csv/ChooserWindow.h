@@ -1,6 +1,7 @@
 #pragma once
 
 #include "csv/CsvExport.h"
+#include "csv/CsvImport.h"
 #include "ui/Boundary.h"
 
 #include <QStringList>
@@ -10,8 +11,8 @@
 class Database;
 class QPushButton;
 
-// "インポート／エクスポート": import a CSV file (from the entry window
-// only) or export the records: every record from the entry window, the main
+// "インポート／エクスポート": import a CSV or vCard file (from the entry window
+// only) or export the records (CSV in code page 932 or UTF-8, or vCard): every record from the entry window, the main
 // window's group from there (group mode).
 class ChooserWindow : public QWidget {
     Q_OBJECT
@@ -29,8 +30,8 @@ public:
     QString importPath() const { return chosenPath; }
 
 signals:
-    // A file read for import: its path and lines, for the import settings.
-    void importRequested(const QString& path, const std::vector<QStringList>& lines);
+    // A file read for import: its path and content, for the import settings.
+    void importRequested(const QString& path, const CsvFileContent& content);
 
 private:
     void buildControls();

@@ -64,7 +64,7 @@ void addAddressing(Database& db, std::vector<ExportedLine>& lines)
 
 } // namespace
 
-QStringList exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group)
+QStringList exportCsv(Database& db, const QString& path, ExportMode mode, const QString& group, CsvEncoding encoding)
 {
     OutputFile file(path, db.path());
     file.begin();
@@ -72,10 +72,13 @@ QStringList exportCsv(Database& db, const QString& path, ExportMode mode, const 
     addAddressing(db, lines);
     Cp932Encoder encoder;
     QStringList unencodable;
-    QByteArray bytes;
+    QByteArray bytes = encoding == CsvEncoding::Utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const ExportedLine& line : lines) {
         bool lacking = false;
-        encoder.append(csvLine(line.fields), bytes, &lacking);
+        if (encoding == CsvEncoding::Utf8)
+            bytes += csvLine(line.fields).toUtf8();
+        else
+            encoder.append(csvLine(line.fields), bytes, &lacking);
         bytes += "\r\n";
         if (lacking)
             unencodable << line.name;

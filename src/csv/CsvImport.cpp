@@ -2,6 +2,8 @@
 
 #include "csv/CodePage.h"
 #include "csv/CsvText.h"
+#include "csv/HeaderMapping.h"
+#include "csv/VCard.h"
 #include "roster/EntrySave.h"
 #include "roster/EntryState.h"
 #include "store/ReadingOrder.h"
@@ -109,6 +111,10 @@ CsvFileContent readCsvFile(const QString& path, const QString& rosterPath)
                         u"表計算ソフトで「CSV（コンマ区切り）」の形式で保存し直してから読み込んでください。"_s;
         return content;
     }
+    if (isVCard(bytes)) {
+        VCardContent cards = readVCards(bytes);
+        return {std::move(cards.lines), cards.error, u"vCard"_s, true, cards.mapping};
+    }
     const auto text = decode(bytes, content.error, content.encoding);
     if (!text)
         return content;
@@ -117,6 +123,13 @@ CsvFileContent readCsvFile(const QString& path, const QString& rosterPath)
     content.lines = std::move(parsed.lines);
     if (content.error.isEmpty() && content.lines.empty())
         content.error = u"ファイルが空です。"_s;
+    if (!content.lines.empty()) {
+        const ImportMapping named = mappingFromHeader(content.lines.front());
+        if (std::count_if(named.begin(), named.end(), [](int column) { return column >= 0; }) >= 2) {
+            content.header = true;
+            content.suggested = named;
+        }
+    }
     return content;
 }
 

@@ -116,9 +116,14 @@ CsvLines CsvParser::run()
 
 } // namespace
 
+QString withSuffix(const QString& path, const QString& suffix)
+{
+    return path.contains(suffix) ? path : path + suffix;
+}
+
 QString withCsvSuffix(const QString& path)
 {
-    return path.contains(u".csv"_s) ? path : path + u".csv"_s;
+    return withSuffix(path, u".csv"_s);
 }
 
 QString csvLine(const QStringList& fields)

@@ -10,6 +10,8 @@
 
 // A chosen file name with ".csv" appended unless ".csv" stands anywhere in it (case counts).
 QString withCsvSuffix(const QString& path);
+// The same for another suffix (".vcf").
+QString withSuffix(const QString& path, const QString& suffix);
 
 // One line of fields, without its line end: "a,b,c,".
 QString csvLine(const QStringList& fields);

@@ -69,8 +69,8 @@ int widest(const std::vector<QStringList>& lines)
 } // namespace
 
 ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, PostalIndex& postalIndex, const QString& path,
-                           std::vector<QStringList> fileLines, std::function<void()> clearEntryWindow, AfterChange afterChange)
-    : db(database), guard(dialogs, this), postal(postalIndex), sourcePath(path), lines(std::move(fileLines)),
+                           const CsvFileContent& content, std::function<void()> clearEntryWindow, AfterChange afterChange)
+    : db(database), guard(dialogs, this), postal(postalIndex), sourcePath(path), lines(content.lines),
       clearEntry(std::move(clearEntryWindow)), changed(std::move(afterChange)),
       preview(new PreviewModel(QStringList(widest(lines), QString()), this))
 {
@@ -78,8 +78,10 @@ ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, PostalIndex& po
     setWindowTitle(u"インポート設定"_s);
     setFixedSize(twips(8295), twips(5415));
     buildControls();
+    makeLabel(this, {arrayName(u"Label1"_s, 21), u"文字コード：%1"_s.arg(content.encoding), {5760, 120, 2415, 255}, 9, false});
+    headerBox->setChecked(content.header);
     preview->setRows(lines);
-    buildMapping();
+    buildMapping(content.suggested);
     setTabOrderAsLaidOut(this);
     applyHeaderSetting();
     mapping[0]->setFocus();
@@ -113,7 +115,7 @@ void ImportDialog::buildControls()
 
 // Each box lists the first line's fields, so an item's position is its file column;
 // columns that only longer lines have are listed by number.
-void ImportDialog::buildMapping()
+void ImportDialog::buildMapping(const ImportMapping& suggested)
 {
     QStringList items = lines.front();
     for (qsizetype column = items.size(); column < preview->columnCount(); ++column)
@@ -125,7 +127,7 @@ void ImportDialog::buildMapping()
                          {p.labelLeft, p.labelTop, labelWidth, 255}, labelPoints, true, Qt::AlignRight});
         mapping[i] = makeCombo(this, {arrayName(u"Combo1"_s, i), {p.boxLeft, p.boxTop, 1695, 300}});
         mapping[i]->addItems(items);
-        mapping[i]->setCurrentIndex(-1);
+        mapping[i]->setCurrentIndex(suggested[size_t(i)]);
     }
     buildAddressingMapping(items);
 }

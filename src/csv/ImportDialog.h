@@ -27,8 +27,9 @@ class ImportDialog : public QWidget {
     Q_OBJECT
 public:
     // clearEntry empties the entry window before the import; changed is told after it.
+    // The content's header, when it has one, is ticked and its columns mapped for the user.
     ImportDialog(Database& db, Dialogs& dialogs, PostalIndex& postal, const QString& path,
-                 std::vector<QStringList> lines, std::function<void()> clearEntry, AfterChange changed);
+                 const CsvFileContent& content, std::function<void()> clearEntry, AfterChange changed);
 
     // ヘッダ有り's Click: the first line shown as a header and left out of the count.
     void applyHeaderSetting();
@@ -44,7 +45,7 @@ signals:
 
 private:
     void buildControls();
-    void buildMapping();
+    void buildMapping(const ImportMapping& suggested);
     void buildAddressingMapping(const QStringList& columns);
     int firstLine() const;
     // The imported lines whose postal code is unknown or disagrees with the address.

@@ -33,6 +33,14 @@ QString MessageBoxDialogs::saveFileName(QWidget* parent, const QString& filter)
     return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
 }
 
+QString MessageBoxDialogs::saveFileName(QWidget* parent, const QStringList& types, int& type)
+{
+    QString chosen = types.value(0);
+    const QString path = QFileDialog::getSaveFileName(parent, QString(), QString(), types.join(u";;"_s), &chosen);
+    type = std::max(0, int(types.indexOf(chosen)));
+    return path;
+}
+
 int MessageBoxDialogs::choose(QWidget* parent, const QString& prompt, const QStringList& items)
 {
     bool ok = false;

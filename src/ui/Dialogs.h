@@ -20,6 +20,8 @@ public:
     // Several files chosen in an open dialog; empty when the user cancels.
     virtual QStringList openFileNames(QWidget* parent, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+    // The same with a choice of file types; type is set to the index of the one chosen.
+    virtual QString saveFileName(QWidget* parent, const QStringList& types, int& type) = 0;
     // One of the items chosen from a short list under the prompt; -1 when the user cancels.
     virtual int choose(QWidget* parent, const QString& prompt, const QStringList& items) = 0;
     // A password typed (masked) under the prompt; nullopt when the user cancels.
@@ -33,6 +35,7 @@ public:
     QString openFileName(QWidget* parent, const QString& filter) override;
     QStringList openFileNames(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QStringList& types, int& type) override;
     int choose(QWidget* parent, const QString& prompt, const QStringList& items) override;
     std::optional<QString> askPassword(QWidget* parent, const QString& prompt) override;
 };

@@ -97,7 +97,7 @@ TEST_F(CsvWindowsTest, ExportThenImportKeepsAwkwardValuesAndNamesWhatCodePage932
     }
     start();
     exportTo(openChooserFromEntry(), u"out"_s);
-    ASSERT_EQ(dialogs.fileFilters.last(), u"ＣＳＶファイル(*.csv)"_s);
+    ASSERT_EQ(dialogs.fileFilters.last(), u"ＣＳＶファイル シフトJIS(*.csv);;ＣＳＶファイル UTF-8(*.csv);;vCardファイル(*.vcf)"_s);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith(u"アドレスデータを全てファイルにエクスポートしました。"_s));
     EXPECT_TRUE(dialogs.shown[0].contains(u"絵文字😀\u3000花"_s)) << "the record with a character code page 932 lacks";
@@ -168,11 +168,15 @@ TEST_F(CsvWindowsTest, HeaderShortLinesAndLinesWithoutNames)
     start();
     QWidget* dialog = importFrom(openChooserFromEntry(), u"in.csv"_s);
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全6件"_s);
     EXPECT_EQ(dialog->findChild<QTableView*>(u"MSFlexGrid1"_s)->model()->columnCount(), 4) << "as wide as the widest line";
     auto* header = dialog->findChild<QCheckBox*>(u"Check1"_s);
-    header->click();
+    EXPECT_TRUE(header->isChecked()) << "a first line naming fields is taken as a header";
     EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全5件"_s);
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(13)"_s)->currentIndex(), 2) << "備考 mapped for the user";
+    EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(21)"_s)->text(), u"文字コード：シフトJIS"_s);
+    header->click();
+    EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全6件"_s);
+    header->click();
     EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(13)"_s)->itemText(0), u"氏"_s);
     map(dialog, {0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2});
     ASSERT_TRUE(backupsOf(store.path()).isEmpty());
@@ -320,6 +324,49 @@ TEST_F(CsvAddressingTest, WithoutMappedColumnsNothingOfTheAddressingIsStored)
     EXPECT_EQ(loadAddressing(db(), ids[0]), (Addressing{{}, {}, {}, {}, {}, {}, {{QString(), u"連名"_s, QString()}}}));
     EXPECT_TRUE(loadAddressing(db(), ids[1]).isEmpty()) << "a line without the columns";
     EXPECT_EQ(record(db(), ids[1])[u"名"_s], Value(u" "_s));
+}
+
+} // namespace
+
+namespace {
+
+// A phone's vCard file through the import window: its columns named by the
+// vCard fields and mapped for the user; the records stored; then the group
+// exported back as vCard and as UTF-8 CSV, chosen by the file type.
+TEST_F(CsvWindowsTest, VCardsComeInMappedAndGoOutByTheChosenType)
+{
+    writeFile(u"phone.vcf"_s, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:山田;太郎;;;\r\nX-PHONETIC-LAST-NAME:ヤマダ\r\n"
+                              "X-PHONETIC-FIRST-NAME:タロウ\r\nADR;TYPE=HOME:;;丸の内1-9-1;千代田区;東京都;100-0005;\r\n"
+                              "TEL;TYPE=CELL:090-1234-5678\r\nEMAIL:taro@docomo.ne.jp\r\nEND:VCARD\r\n"
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nN:佐藤;花子;;;\r\nEND:VCARD\r\n");
+    start();
+    QWidget* dialog = importFrom(openChooserFromEntry(), u"phone.vcf"_s);
+    ASSERT_TRUE(dialog) << dialogs.shown.join(u'\n').toStdString();
+    EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(21)"_s)->text(), u"文字コード：vCard"_s);
+    EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全2件"_s) << "the header line of field names is not counted";
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(0)"_s)->currentText(), u"N 姓"_s);
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(8)"_s)->currentText(), u"ADR 住所"_s);
+    click(dialog, u"Command1"_s);
+    const std::vector<qint64> ids = recordIds(db());
+    ASSERT_EQ(ids.size(), 2u);
+    const auto yamada = record(db(), ids[0]);
+    EXPECT_EQ(text(yamada[u"ふりがな"_s]), u"やまだ たろう"_s);
+    EXPECT_EQ(text(yamada[u"住所１"_s]), u"東京都千代田区丸の内1-9-1"_s);
+    EXPECT_EQ(text(yamada[u"携帯電話"_s]), u"090-1234-5678"_s);
+
+    deleteClosedWindows();
+    QWidget* chooser = openChooserFromEntry();
+    ASSERT_TRUE(chooser);
+    dialogs.chooseTypeNext(2);
+    exportTo(chooser, u"out"_s);
+    const QByteArray cards = readFile(u"out.vcf"_s);
+    EXPECT_TRUE(cards.contains("VERSION:4.0\r\n")) << cards.toStdString();
+    EXPECT_TRUE(cards.contains(u"N;SORT-AS=\"やまだ,たろう\":山田;太郎;;;\r\n"_s.toUtf8())) << cards.toStdString();
+    deleteClosedWindows();
+    dialogs.chooseTypeNext(1);
+    exportTo(openChooserFromEntry(), u"utf8"_s);
+    const QByteArray csv = readFile(u"utf8.csv"_s);
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF" + u"佐藤,花子,"_s.toUtf8())) << csv.toStdString();
 }
 
 } // namespace

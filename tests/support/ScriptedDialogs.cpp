@@ -37,6 +37,16 @@ QString ScriptedDialogs::saveFileName(QWidget*, const QString& filter)
     return nextFile(filter);
 }
 
+QString ScriptedDialogs::saveFileName(QWidget*, const QStringList& fileTypes, int& type)
+{
+    type = 0;
+    if (!types.empty()) {
+        type = types.front();
+        types.pop_front();
+    }
+    return nextFile(fileTypes.join(QStringLiteral(";;")));
+}
+
 int ScriptedDialogs::choose(QWidget*, const QString&, const QStringList& items)
 {
     offered << items;

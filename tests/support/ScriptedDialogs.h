@@ -13,6 +13,8 @@ public:
     // The next scripted file's lines, each a file.
     QStringList openFileNames(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
+    // The next scripted file, of the type scripted next (default: the first).
+    QString saveFileName(QWidget* parent, const QStringList& types, int& type) override;
     // Chooses the item scripted next (default: the first); records the items offered.
     int choose(QWidget* parent, const QString& prompt, const QStringList& items) override;
     // Types the password scripted next (default: none, as when cancelled); records the prompt.
@@ -22,6 +24,8 @@ public:
     void answerNext(Answer answer) { answers.push_back(answer); }
     // The file the next file dialog returns (default: none, as when cancelled).
     void chooseFileNext(const QString& path) { files.push_back(path); }
+    // The file type the next save dialog with types returns.
+    void chooseTypeNext(int type) { types.push_back(type); }
 
     QStringList shown;
     QStringList fileFilters;  // the filter of every file dialog shown
@@ -35,4 +39,5 @@ private:
 
     std::deque<Answer> answers;
     std::deque<QString> files;
+    std::deque<int> types;
 };
