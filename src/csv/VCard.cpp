@@ -24,19 +24,17 @@ const QStringList carrierDomains{u"docomo.ne.jp"_s, u"ezweb.ne.jp"_s, u"au.com"_
                                  u"i.softbank.jp"_s, u"ymobile.ne.jp"_s, u"y-mobile.ne.jp"_s, u"disney.ne.jp"_s,
                                  u"pdx.ne.jp"_s, u"willcom.com"_s, u"emnet.ne.jp"_s, u"vodafone.ne.jp"_s};
 
-bool isUtf8(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(bytes);
-    return !utf8.hasError();
-}
-
+// A value in its charset: Shift_JIS when named so; else UTF-8, or code page 932 where it is not valid UTF-8.
 QString decodedText(const QByteArray& bytes, const QString& charset)
 {
     const QString name = charset.toUpper();
-    if (name == u"SHIFT_JIS"_s || name == u"SJIS"_s || name == u"CP932"_s || name == u"WINDOWS-31J"_s || (name.isEmpty() && !isUtf8(bytes)))
-        return fromCp932(bytes).value_or(QString::fromUtf8(bytes));
-    return QString::fromUtf8(bytes);
+    if (name != u"SHIFT_JIS"_s && name != u"SJIS"_s && name != u"CP932"_s && name != u"WINDOWS-31J"_s) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError() || !name.isEmpty())
+            return text;
+    }
+    return fromCp932(bytes).value_or(QString::fromUtf8(bytes));
 }
 
 QByteArray quotedPrintable(const QByteArray& text)
@@ -256,8 +254,8 @@ std::vector<std::pair<int, QByteArray>> unfolded(const QByteArray& bytes)
         } else if (!line.isEmpty()) {
             lines.emplace_back(number, line);
         }
-        const QByteArray upper = lines.empty() ? QByteArray() : lines.back().second.toUpper();
-        softBreak = !lines.empty() && upper.contains("QUOTED-PRINTABLE") && lines.back().second.endsWith('=');
+        softBreak = !lines.empty() && lines.back().second.endsWith('=')
+                    && lines.back().second.toUpper().contains("QUOTED-PRINTABLE");
         if (softBreak)
             lines.back().second.chop(1);
     }
@@ -282,13 +280,13 @@ VCardContent readVCards(const QByteArray& bytes)
     std::optional<Card> card;
     int begun = 0;
     for (const auto& [number, line] : unfolded(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes)) {
-        const QByteArray upper = line.trimmed().toUpper();
-        if (upper == "BEGIN:VCARD") {
+        const QByteArray bare = line.trimmed();
+        if (bare.compare("BEGIN:VCARD", Qt::CaseInsensitive) == 0) {
             if (card)
                 return {{}, {}, u"%1 行目: 前のカードが END:VCARD で終わっていません。"_s.arg(number)};
             card.emplace();
             begun = number;
-        } else if (upper == "END:VCARD") {
+        } else if (bare.compare("END:VCARD", Qt::CaseInsensitive) == 0) {
             if (!card)
                 return {{}, {}, u"%1 行目: BEGIN:VCARD のない END:VCARD です。"_s.arg(number)};
             content.lines.push_back(card->columns());
