@@ -41,19 +41,9 @@ int runHistoryCommand(const QStringList& arguments)
     const QCommandLineOption csv(u"csv"_s, QString(), u"FILE"_s);
     const YearOption year;
     parser.addOptions({group, csv, year.option});
-    try {
+    return runCommand([&] {
         if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
             throw CommandFailure{2, parser.errorText().isEmpty() ? u"余分な引数があります。"_s : parser.errorText()};
         list(parser.value(group), year.value(parser), parser.isSet(csv) ? std::optional(parser.value(csv)) : std::nullopt);
-        return 0;
-    } catch (const CommandFailure& f) {
-        QTextStream(stderr) << f.message << Qt::endl;
-        return f.status;
-    } catch (const DbError& e) {
-        QTextStream(stderr) << e.message() << Qt::endl;
-        return 1;
-    } catch (const OutputError& e) {
-        QTextStream(stderr) << e.message() << Qt::endl;
-        return 1;
-    }
+    });
 }

@@ -221,17 +221,5 @@ QString usageText()
 
 int runPrintCommand(const QStringList& arguments)
 {
-    try {
-        print(parse(arguments));
-        return 0;
-    } catch (const Failure& f) {
-        QTextStream(stderr) << f.message << Qt::endl;
-        return f.status;
-    } catch (const DbError& e) {
-        QTextStream(stderr) << e.message() << Qt::endl;
-        return 1;
-    } catch (const OutputError& e) {
-        QTextStream(stderr) << e.message() << Qt::endl;
-        return 1;
-    }
+    return runCommand([&] { print(parse(arguments)); });
 }

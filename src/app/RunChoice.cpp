@@ -3,9 +3,12 @@
 #include "layouts/LabelLayout.h"
 #include "output/PrintFace.h"
 #include "roster/NewYearHistory.h"
+#include "store/DbError.h"
+#include "store/OutputFile.h"
 #include "store/Parameters.h"
 
 #include <QCommandLineParser>
+#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +34,23 @@ PanelChoice panelChoice(const QCommandLineParser& parser, const RunOptions& o, c
         throw CommandFailure{2, u"ラベルと一覧表の --option は label-mark か label-nomark です。"_s};
     // Postcards take the option as their print option; labels and lists as their postal mark (〒 unless label-nomark).
     return {type, sheet ? 0 : int(optionIndex), optionIndex == 2 ? 1 : 0, parser.value(o.font)};
+}
+
+int runCommand(const std::function<void()>& work, int failureStatus)
+{
+    try {
+        work();
+        return 0;
+    } catch (const CommandFailure& f) {
+        QTextStream(stderr) << f.message << Qt::endl;
+        return f.status;
+    } catch (const DbError& e) {
+        QTextStream(stderr) << e.message() << Qt::endl;
+        return failureStatus;
+    } catch (const OutputError& e) {
+        QTextStream(stderr) << e.message() << Qt::endl;
+        return failureStatus;
+    }
 }
 
 int YearOption::value(const QCommandLineParser& parser) const

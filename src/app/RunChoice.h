@@ -5,6 +5,7 @@
 
 #include <QCommandLineOption>
 #include <QString>
+#include <functional>
 
 class Database;
 class QCommandLineParser;
@@ -21,6 +22,11 @@ struct RunOptions {
     QCommandLineOption option{QStringLiteral("option"), QString(), QStringLiteral("OPTION"), QStringLiteral("vertical")};
     QCommandLineOption font{QStringLiteral("font"), QString(), QStringLiteral("FAMILY")};
 };
+
+// Runs a command's work and gives its exit status: 0 when done; a refusal with
+// its own status; a database error or an output that could not be written
+// with failureStatus. Each failure is said on standard error.
+int runCommand(const std::function<void()>& work, int failureStatus = 1);
 
 // --year Y: the New Year's year, by default the coming one.
 struct YearOption {

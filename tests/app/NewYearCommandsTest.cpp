@@ -1,6 +1,7 @@
 #include "roster/NewYearHistory.h"
 #include "store/NewYearTables.h"
 #include "store/RosterFile.h"
+#include "support/PdfText.h"
 #include "support/RosteraCommand.h"
 #include "support/TestDatabase.h"
 
@@ -19,14 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int year = 2027;
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {pdf, u"-"_s});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(u'\n');
-}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -114,14 +107,15 @@ TEST_F(NewYearCommandsTest, ThePrintCommandFollowsTheHistoryAndSaysWhatItLeftOut
         const CommandRun run = rostera(QStringList{u"print"_s, u"--group"_s, u"会員"_s, u"--pdf"_s, pdf} + c.arguments);
         const std::string what = c.arguments.join(u' ').toStdString();
         ASSERT_EQ(run.status, 0) << what << run.errors.toStdString();
-        const QString text = pdfText(pdf);
+        const QString text = pdfPlainText(pdf);
         for (const QString& name : c.printed)
             EXPECT_TRUE(text.contains(name)) << what << " " << name.toStdString();
         for (const QString& name : c.notPrinted)
             EXPECT_FALSE(text.contains(name)) << what << " " << name.toStdString();
         EXPECT_TRUE(run.errors.contains(c.said)) << what << run.errors.toStdString();
-        if (c.notPrinted.isEmpty())
+        if (c.notPrinted.isEmpty()) {
             EXPECT_FALSE(run.errors.contains(u"除いた"_s)) << what;
+        }
     }
     const CommandRun nobody = rostera({u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"newyear"_s, u"--only"_s,
                                        u"received-not-sent"_s, u"--pdf"_s, dir.filePath(u"none.pdf"_s)});

@@ -3,6 +3,7 @@
 #include "print/PrintPanel.h"
 #include "roster/NewYearHistory.h"
 #include "support/AppFixture.h"
+#include "support/PdfText.h"
 #include "support/MainWindowDriver.h"
 
 #include <QCheckBox>
@@ -20,14 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int year = 2027;
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {pdf, u"-"_s});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(u'\n');  // vertical text: a line per character
-}
 
 // A group of three: 青木 sent a mourning notice for the year, 上田 stopped the year before.
 class NewYearPrintTest : public AppFixture {
@@ -69,7 +62,7 @@ TEST_F(NewYearPrintTest, TheNewYearRunLeavesOutMourningAndStoppedAndSaysSo)
     EXPECT_EQ(leftOut(frame), u"除外：喪中 1 件、年賀状じまい 1 件"_s);
     dialogs.chooseFileNext(dir.filePath(u"cards.pdf"_s));
     click(frame, u"Command1"_s);
-    const QString printed = pdfText(dir.filePath(u"cards.pdf"_s));
+    const QString printed = pdfPlainText(dir.filePath(u"cards.pdf"_s));
     EXPECT_TRUE(printed.contains(u"佐藤"_s));
     EXPECT_FALSE(printed.contains(u"青木"_s));
     EXPECT_FALSE(printed.contains(u"上田"_s));
@@ -95,7 +88,7 @@ TEST_F(NewYearPrintTest, TheFollowUpCardsGoToThoseWhoseCardCameUnanswered)
     dialogs.chooseFileNext(dir.filePath(u"answers.pdf"_s));
     dialogs.answerNext(Dialogs::Answer::Yes);
     click(frame, u"Command1"_s);
-    EXPECT_TRUE(pdfText(dir.filePath(u"answers.pdf"_s)).contains(u"佐藤"_s));
+    EXPECT_TRUE(pdfPlainText(dir.filePath(u"answers.pdf"_s)).contains(u"佐藤"_s));
     EXPECT_TRUE(sent(ids[2])) << "the answer is recorded as sent";
     EXPECT_EQ(leftOut(frame), u"除外：「届いたが送っていない」でない 3 件"_s) << "answered: nobody is left to answer";
 }
