@@ -3,6 +3,7 @@
 #include "postal/JapanPostFiles.h"
 #include "postal/PostalIndex.h"
 #include "store/OutputFile.h"
+#include "store/RosterPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +75,8 @@ PostalUpdate updatePostalData(const QStringList& files, const QString& rosterPat
     Kind area, business;
     QDateTime newest;
     for (const QString& path : files) {
+        if (belongsToRoster(rosterPath, path))  // opened beside the engine, it would drop the engine's locks
+            throw PostalUpdateError{u"名簿のファイルとその控えは、郵便番号のデータとして読み込めません。"_s};
         PostalFileRead read = readJapanPostFile(contentsOf(path));
         const QString name = QFileInfo(path).fileName();
         if (!read.error.isEmpty())

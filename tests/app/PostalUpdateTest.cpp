@@ -92,6 +92,9 @@ TEST_F(PostalUpdateTest, ABadOrPartialFileIsRefusedWithItsLineAndTheDataStays)
         {toCp932(badCode), u"1 行目: 郵便番号か表示の欄が正しくありません"_s},
         {QByteArray(), u"空のファイルです"_s},
     };
+    const CommandRun roster = rostera({u"postal-update"_s, t.path()});
+    EXPECT_EQ(roster.status, 1);
+    EXPECT_TRUE(roster.errors.contains(u"名簿のファイルとその控えは"_s)) << roster.errors.toStdString();
     for (const auto& c : cases) {
         const CommandRun refused = rostera({u"postal-update"_s, file(u"bad.csv"_s, c.bytes)});
         EXPECT_EQ(refused.status, 1) << c.said.toStdString();
