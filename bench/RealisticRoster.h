@@ -5,9 +5,15 @@
 
 #include "store/Parameters.h"
 #include "store/Transaction.h"
+#include "BenchSupport.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+#include <cstdio>
 
 namespace realistic {
 
@@ -49,6 +55,35 @@ inline void fill(TestDatabase& t, int members)
                                       {u"差出住２"_s, u"原宿パークマンション五〇一"_s}, {u"差出氏名"_s, u"同窓会事務局"_s}})
         replaceParameter(t.db(), code, value);
     tx.commit();
+}
+
+// One `rostera print` of the group 年賀 into a PDF, as a user runs it: the
+// median time of the runs and the file's size.
+struct Run {
+    double ms;
+    qint64 bytes;
+};
+
+inline Run printRun(const TestDatabase& t, const QString& type, int runs, const QStringList& more = {})
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"out.pdf"_s);
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QProcess rostera;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"ROSTERA_DB"_s, t.path());
+        env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
+        rostera.setProcessEnvironment(env);
+        QElapsedTimer timer;
+        timer.start();
+        rostera.start(QString::fromUtf8(ROSTERA_PATH), QStringList{u"print"_s, u"--group"_s, u"年賀"_s, u"--type"_s, type, u"--pdf"_s, pdf} + more);
+        rostera.waitForFinished(600000);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        if (rostera.exitCode() != 0)
+            std::printf("rostera print failed: %s\n", rostera.readAllStandardError().constData());
+    }
+    return {median(times), QFileInfo(pdf).size()};
 }
 
 } // namespace realistic

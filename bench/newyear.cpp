@@ -17,10 +17,8 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -53,24 +51,6 @@ void addHistory(TestDatabase& t)
             t.db().exec("INSERT INTO 年賀状じまい (ID, 年) VALUES (?, ?)", {id, year - int(random->bounded(5))});
     }
     tx.commit();
-}
-
-double printMs(const TestDatabase& t)
-{
-    QTemporaryDir dir;
-    QProcess rostera;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"ROSTERA_DB"_s, t.path());
-    env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
-    rostera.setProcessEnvironment(env);
-    QElapsedTimer timer;
-    timer.start();
-    rostera.start(QString::fromUtf8(ROSTERA_PATH), {u"print"_s, u"--group"_s, u"年賀"_s, u"--type"_s, u"newyear"_s,
-                                                    u"--year"_s, QString::number(year), u"--pdf"_s, dir.filePath(u"cards.pdf"_s)});
-    rostera.waitForFinished(600000);
-    if (rostera.exitCode() != 0)
-        std::printf("rostera print failed: %s\n", rostera.readAllStandardError().constData());
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // The window opened from the main window for 全て, until its first screen is drawn.
@@ -137,7 +117,10 @@ int main(int argc, char* argv[])
     }
     qint64 id = 1;
     std::printf("one tick stored                       %7.2f ms (median of 51)\n",
-                medianMs(51, [&] { setNewYearMark(t.db(), id++, year, NewYearMark::Received, id % 2 == 0); }));
+                medianMs(51, [&] {
+                    const qint64 ticked = id++;
+                    setNewYearMark(t.db(), ticked, year, NewYearMark::Received, ticked % 2 == 0);
+                }));
 
     const CardSelection selection{year, Recipients::Group, true, false};
     const PrintJob loaded = loadPrintJob(t.db(), u"年賀"_s, u" "_s);
@@ -147,7 +130,7 @@ int main(int argc, char* argv[])
         left = selectCards(t.db(), job, selection);
     });
     t.close();
-    const double printing = printMs(t);
+    const double printing = realistic::printRun(t, u"newyear"_s, 1, {u"--year"_s, QString::number(year)}).ms;
     std::printf("new-year run: selection %.1f ms (%d left out) of a %.0f ms print: %.2f %%\n", selecting, left.total(),
                 printing, 100 * selecting / printing);
     return 0;

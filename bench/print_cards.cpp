@@ -31,33 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run {
-    double ms;
-    qint64 bytes;
-};
-
-Run printRun(const TestDatabase& t, const QString& type, int runs, const QStringList& more = {})
-{
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"out.pdf"_s);
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QProcess rostera;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"ROSTERA_DB"_s, t.path());
-        env.insert(u"ROSTERA_DB_KEY"_s, QString::fromLatin1(TestDatabase::key));
-        rostera.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        rostera.start(QString::fromUtf8(ROSTERA_PATH), QStringList{u"print"_s, u"--group"_s, u"年賀"_s, u"--type"_s, type, u"--pdf"_s, pdf} + more);
-        rostera.waitForFinished(600000);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        if (rostera.exitCode() != 0)
-            std::printf("rostera print failed: %s\n", rostera.readAllStandardError().constData());
-    }
-    return {median(times), QFileInfo(pdf).size()};
-}
-
 // ＞ in the print screen of the group: the step and the repaint it asks for.
 double previewStep(TestDatabase& store)
 {
@@ -89,19 +62,19 @@ int main(int argc, char* argv[])
     small.close();
     large.close();
 
-    const Run cards1k = printRun(small, u"newyear"_s, 3);
+    const realistic::Run cards1k = realistic::printRun(small, u"newyear"_s, 3);
     std::printf("new-year cards, 1,000 members   %7.0f ms  PDF %6.0f kB  (%.2f kB a card)\n", cards1k.ms,
                 cards1k.bytes / 1024.0, cards1k.bytes / 1024.0 / 1000);
     // The same in Noto Serif CJK JP, a CFF face: its subset keeps the glyph numbers, so it holds
     // an empty entry for every glyph below the highest one used (no target; reported for comparison).
-    const Run noto1k = printRun(small, u"newyear"_s, 3, {u"--font"_s, u"Noto Serif CJK JP"_s});
+    const realistic::Run noto1k = realistic::printRun(small, u"newyear"_s, 3, {u"--font"_s, u"Noto Serif CJK JP"_s});
     std::printf("  the same in Noto Serif CJK JP  %7.0f ms  PDF %6.0f kB  (%.2f kB a card)\n", noto1k.ms, noto1k.bytes / 1024.0,
                 noto1k.bytes / 1024.0 / 1000);
-    const Run cards10k = printRun(large, u"newyear"_s, 1);
+    const realistic::Run cards10k = realistic::printRun(large, u"newyear"_s, 1);
     std::printf("new-year cards, 10,000 members  %7.0f ms  PDF %6.0f kB  (%.1f× the 1,000)\n", cards10k.ms,
                 cards10k.bytes / 1024.0, cards10k.ms / cards1k.ms);
     for (const QString& type : {u"label"_s, u"list"_s}) {
-        const Run sheets = printRun(large, type, 3);
+        const realistic::Run sheets = realistic::printRun(large, type, 3);
         std::printf("%-6s 10,000 members           %7.0f ms  PDF %6.0f kB\n", qPrintable(type), sheets.ms, sheets.bytes / 1024.0);
     }
     TestDatabase preview;

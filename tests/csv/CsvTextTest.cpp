@@ -11,6 +11,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The bytes written as a file in the folder, then read as the import reads a CSV file.
+CsvFileContent readWritten(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("in.csv"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    f.close();
+    return readCsvFile(path, dir.filePath(QStringLiteral("data.mdb")));
+}
+
 TEST(CsvText, LinesSplitAtEveryCommaAndQuotedFieldsReadWhole)
 {
     const struct {
@@ -69,12 +80,7 @@ TEST(CsvFile, WhatCannotBeReadWholeIsRefusedWithTheLine)
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
-        const QString path = dir.filePath(u"in.csv"_s);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.bytes);
-        f.close();
-        const CsvFileContent content = readCsvFile(path, dir.filePath(u"data.mdb"_s));
+        const CsvFileContent content = readWritten(dir, c.bytes);
         EXPECT_TRUE(content.error.contains(c.reason)) << c.name << ": " << content.error.toStdString();
         EXPECT_TRUE(content.lines.empty()) << c.name;
     }
@@ -119,12 +125,7 @@ TEST(CsvEncoding, ValidUtf8IsReadAsUtf8AndTheRestAsShiftJis)
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
-        const QString path = dir.filePath(u"in.csv"_s);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.bytes);
-        f.close();
-        const CsvFileContent content = readCsvFile(path, dir.filePath(u"data.mdb"_s));
+        const CsvFileContent content = readWritten(dir, c.bytes);
         ASSERT_TRUE(content.error.isEmpty()) << c.name << ": " << content.error.toStdString();
         EXPECT_EQ(content.lines.at(0).at(0), c.firstField) << c.name;
         EXPECT_EQ(content.encoding, c.encoding) << c.name;
