@@ -23,18 +23,51 @@ const PrintSetting printSettings[] = {
     {u"差出氏名"_s, u" "_s, &PrintValues::sendername},  {u"ソトキー"_s, u" "_s, &PrintValues::sortkey},
 };
 
+const QString numeralsCode = u"数字表記"_s;
+
 } // namespace
+
+QString numeralStyleName(NumeralStyle style)
+{
+    switch (style) {
+    case NumeralStyle::Tens: return u"十"_s;
+    case NumeralStyle::Figures: return u"算用数字"_s;
+    case NumeralStyle::Positional: break;
+    }
+    return u"位取り"_s;
+}
+
+NumeralStyle numeralStyleNamed(const QString& name)
+{
+    for (const NumeralStyle style : {NumeralStyle::Tens, NumeralStyle::Figures}) {
+        if (name == numeralStyleName(style))
+            return style;
+    }
+    return NumeralStyle::Positional;
+}
+
+NumeralStyle storedNumeralStyle(Database& db)
+{
+    return numeralStyleNamed(readParameter(db, numeralsCode).value_or(QString()));
+}
+
+void setNumeralStyle(Database& db, NumeralStyle style)
+{
+    replaceParameter(db, numeralsCode, numeralStyleName(style));
+}
 
 void paramset(Database& db, PrintValues& values)
 {
     for (const PrintSetting& s : printSettings)
         values.*s.value = readOrInsertParameter(db, s.code, s.initial);
+    values.numerals = storedNumeralStyle(db);
 }
 
 void readPrintSettings(Database& db, PrintValues& values)
 {
     for (const PrintSetting& s : printSettings)
         values.*s.value = readParameter(db, s.code).value_or(s.initial);
+    values.numerals = storedNumeralStyle(db);
 }
 
 void setLabelDefaultsIfUnset(PrintValues& values)
