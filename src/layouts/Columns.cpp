@@ -1,16 +1,18 @@
 #include "layouts/Columns.h"
 
+#include "layouts/BuildingPart.h"
 #include "layouts/CharConvert.h"
 #include "layouts/Characters.h"
+#include "layouts/ColumnCells.h"
 #include "layouts/Target.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kanjiNumerals = u"〇一二三四五六七八九"_s;
-
 constexpr int digitX[14] = {2430, 2830, 3230, 3660, 4040, 4420, 4800, 200, 430, 660, 930, 1160, 1390, 1620};
+constexpr double tightestAdvance = 0.85;  // of the em, when a column is condensed
+constexpr double smallestSize = 0.7;      // of the style's size, when a column is set smaller
 
 // The 0-based position of the first digit among the first limit characters, or -1.
 qsizetype firstDigit(const QStringList& characters, int limit)
@@ -27,24 +29,13 @@ QString joined(const QStringList& characters, qsizetype from, qsizetype count = 
     return characters.mid(from, count).join(QString());
 }
 
-// A piece that starts with a digit and is shorter than the limit, with
-// full-width spaces in front.
-QString alignedNumberLed(const QString& piece, int limit)
+bool isNumberLed(const QString& piece)
 {
-    const qsizetype length = printedLength(piece);
-    if (!piece.isEmpty() && digitValue(piece.front()) >= 0 && length < limit)
-        return QString(limit - length, u'\u3000') + piece;
-    return piece;
+    return !piece.isEmpty() && digitValue(piece.front()) >= 0;
 }
 
-} // namespace
-
-bool isDigit(const QString& character)
-{
-    return character.size() == 1 && digitValue(character.front()) >= 0;
-}
-
-std::array<QString, 3> columnSplit(const QString& text, int limit)
+// The column split without the alignment of number-led pieces.
+std::array<QString, 3> splitPieces(const QString& text, int limit)
 {
     const QStringList characters = printedCharacters(text);
     std::array<QString, 3> p;
@@ -62,9 +53,102 @@ std::array<QString, 3> columnSplit(const QString& text, int limit)
         p[1] = joined(rest, 0, cut);
         p[2] = joined(rest, cut);
     }
-    for (QString& piece : p)
-        piece = alignedNumberLed(piece, limit);
     return p;
+}
+
+const ColumnCell blankPlace{u"\u3000"_s};
+
+// A piece's places; a number-led piece shorter than the limit gets blank
+// places in front, so it ends at the far end of its column.
+std::vector<ColumnCell> alignedCells(const QString& piece, const ColumnStyle& style)
+{
+    std::vector<ColumnCell> cells = columnCells(piece, style.numerals);
+    if (isNumberLed(piece) && qsizetype(cells.size()) < style.limit)
+        cells.insert(cells.begin(), style.limit - cells.size(), blankPlace);
+    return cells;
+}
+
+// The size and advance of a column of that many places: the style's when they
+// fit its length; else condensed, the advance down to 85 % of the em and the
+// glyphs shortened with it below one em; else smaller, down to 70 % of the size.
+// The target is at the style's size.
+struct ColumnSetting {
+    double points, advance, glyphHeight;
+};
+ColumnSetting settingFor(const Target& t, const ColumnStyle& style, qsizetype places)
+{
+    const double normal = t.lineHeight() + style.pitch;
+    if (places <= style.limit)
+        return {double(style.points), normal, 1};
+    const double length = style.limit * normal, em = style.points * 20.0;
+    if (const double advance = length / double(places); advance >= tightestAdvance * em)
+        return {double(style.points), advance, std::min(1.0, advance / em)};
+    const double points = std::max(smallestSize * style.points, length / (double(places) * tightestAdvance * 20));
+    return {points, tightestAdvance * points * 20, tightestAdvance};
+}
+
+// Upright figures centred in the column, narrowed to its width if need be.
+void printUpright(Target& t, double x, const QString& text, double points, double glyphHeight)
+{
+    const double em = points * 20, width = t.inkWidth(text);
+    const double narrowed = width > em ? em / width : 1;
+    if (narrowed != 1)
+        t.setTextScale(narrowed, glyphHeight);
+    t.setCurrentX(x + (em - width * narrowed) / 2);
+    t.printLine(text);
+    if (narrowed != 1)
+        t.setTextScale(1, glyphHeight);
+}
+
+// One column at x, from the style's top, set as settingFor finds.
+void drawColumn(Target& t, const ColumnStyle& style, double x, const std::vector<ColumnCell>& cells)
+{
+    const ColumnSetting set = settingFor(t, style, qsizetype(cells.size()));
+    const bool smaller = set.points != style.points, shorter = set.glyphHeight != 1;
+    if (smaller)
+        t.setFontSize(set.points);
+    if (shorter)
+        t.setTextScale(1, set.glyphHeight);
+    const double left = x + (style.points - set.points) * 10;  // a smaller glyph in the column's middle
+    double y = style.y;
+    for (const ColumnCell& cell : cells) {
+        t.setCurrentY(y);
+        if (cell.upright) {
+            printUpright(t, left, cell.text, set.points, set.glyphHeight);
+        } else {
+            t.setCurrentX(left);
+            t.printLine(cell.text);
+        }
+        y += set.advance;
+    }
+    if (shorter)
+        t.setTextScale(1, 1);
+    if (smaller)
+        t.setFontSize(style.points);
+}
+
+} // namespace
+
+bool isDigit(const QString& character)
+{
+    return character.size() == 1 && digitValue(character.front()) >= 0;
+}
+
+std::array<QString, 3> columnSplit(const QString& text, int limit)
+{
+    std::array<QString, 3> p = splitPieces(text, limit);
+    for (QString& piece : p) {
+        const qsizetype length = printedLength(piece);
+        if (isNumberLed(piece) && length < limit)
+            piece = QString(limit - length, u'\u3000') + piece;
+    }
+    return p;
+}
+
+double columnLength(const Target& target, const ColumnStyle& style)
+{
+    const double lineHeight = target.lineHeight() * style.points / target.fontSize();  // in proportion to the size
+    return style.limit * (lineHeight + style.pitch);
 }
 
 int drawColumns(Target& target, const ColumnStyle& style, const QString& text)
@@ -73,18 +157,27 @@ int drawColumns(Target& target, const ColumnStyle& style, const QString& text)
     if (text.isEmpty())
         return x;
     target.setFontSize(style.points);
-    for (const QString& piece : columnSplit(text, style.limit)) {
+    for (const QString& piece : splitPieces(text, style.limit)) {
         if (piece.isEmpty())
             continue;
-        target.setCurrentY(style.y);
-        for (const QString& c : printedCharacters(piece)) {
-            target.setCurrentX(x);
-            target.printLine(isDigit(c) ? QString(kanjiNumerals.at(digitValue(c.front()))) : c);
-            target.setCurrentY(target.currentY() + style.pitch);
-        }
+        drawColumn(target, style, x, alignedCells(piece, style));
         x -= style.step;
     }
     return x;
+}
+
+int drawAddressColumns(Target& target, const ColumnStyle& style, const QString& text)
+{
+    const QStringList characters = printedCharacters(text);
+    const qsizetype building = characters.size() > style.limit ? buildingStart(characters) : -1;
+    if (building < 0)
+        return drawColumns(target, style, text);
+    target.setFontSize(style.points);
+    drawColumn(target, style, style.x, columnCells(joined(characters, 0, building).trimmed(), style.numerals));
+    std::vector<ColumnCell> indented = columnCells(joined(characters, building), style.numerals);
+    indented.insert(indented.begin(), blankPlace);
+    drawColumn(target, style, style.x - style.step, indented);
+    return style.x - 2 * style.step;
 }
 
 QString withPostalDash(const QString& code)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/PrintValues.h"
+
 #include <QString>
 #include <array>
 
@@ -16,20 +18,33 @@ bool isDigit(const QString& character);
 std::array<QString, 3> columnSplit(const QString& text, int limit);
 
 // Where and how vertical columns are set: the first column's x and top y, the
-// distance between characters and between columns (twips), the characters a
-// column holds, the size (points).
+// distance between characters and between columns (twips), the places a
+// column holds, the size (points), and how its digits are set.
 struct ColumnStyle {
     int points;
     int x, y;
     int pitch;
     int limit;
     int step;
+    NumeralStyle numerals = NumeralStyle::Positional;
 };
 
-// The text in vertical columns from the style's x leftwards, digits as kanji
-// numerals. Returns the x of a further
-// column: x less a step per column printed.
+// A full column's length: the limit's places at the style's size (twips), in
+// the target's current face.
+double columnLength(const Target& target, const ColumnStyle& style);
+
+// The text in vertical columns from the style's x leftwards, broken by the
+// column split, digits by the numeral style. A column of more places than the
+// limit is condensed to fit the column's length (the advance down to 85 % of
+// the em, the glyphs shortened with it), then set smaller (down to 70 %); what
+// still does not fit runs on past the column's length. Returns the x of a
+// further column: x less a step per column printed.
 int drawColumns(Target& target, const ColumnStyle& style, const QString& text);
+
+// An address line as drawColumns sets it; but one longer than a column whose
+// block number a building's name follows is broken there instead: the address
+// to the block number in one column, the building in the next, one place lower.
+int drawAddressColumns(Target& target, const ColumnStyle& style, const QString& text);
 
 // Which row of postal code boxes a code goes in.
 enum class PostalBoxes { Addressee, Sender };

@@ -4,6 +4,7 @@
 #include "layouts/CharConvert.h"
 #include "layouts/Characters.h"
 #include "layouts/Columns.h"
+#include "layouts/FittedLine.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -17,11 +18,12 @@ namespace {
 constexpr double twipsPerMm = 57.143;
 constexpr int maxColumns = 11;
 
-void printAt(Target& t, double x, double dy, const QString& line)
+// A line dy below the last, condensed or set smaller to end before right.
+void printAt(Target& t, double x, double dy, const QString& line, double right)
 {
     t.setCurrentX(x);
     t.setCurrentY(t.currentY() + dy);
-    t.printLine(line);
+    printFitted(t, line, right, LineEnd::NextLine);
 }
 
 // Joint names under the name, as far as the label holds them: the lines that
@@ -35,7 +37,7 @@ void printWithinLabel(Target& t, qint64 id, double x, double lineHeight, const s
             t.leftOut(id, u"名前"_s, y + double(lines.size() - i) * (50 + lineHeight) - place.bottom());
             return;
         }
-        printAt(t, x, 50, lines[i]);
+        printAt(t, x, 50, lines[i], place.right());
         y = t.currentY();
     }
 }
@@ -46,27 +48,27 @@ void drawLabel(Target& t, const PrintContext& c, const PrintMember* m, double x,
 {
     t.beginPart(m->row.id(), u"住所"_s, place);
     t.setFontSize(10);
-    t.setCurrentX(x);
     t.setCurrentY(y);
-    t.printLine((c.panel.postalMark == 0 ? u"〒"_s : QString()) + addresseeField(m, AddresseeField::PostalCode));
+    printAt(t, x, 0, (c.panel.postalMark == 0 ? u"〒"_s : QString()) + addresseeField(m, AddresseeField::PostalCode),
+            place.right());
     // The company and department on lines of their own after the address.
     for (const AddresseeField line : {AddresseeField::Address1, AddresseeField::Address2, AddresseeField::Company}) {
         drawAddressLines(t, convertForPrint(addresseeField(m, line), ConvertMode::FullWidth), std::round(x),
-                         50, width);
+                         50, width, place.right());
     }
     t.beginPart(m->row.id(), u"名前"_s, place);
     double dy = 200;
     if (const QString careOf = addresseeField(m, AddresseeField::CareOf); !careOf.isEmpty()) {
-        printAt(t, (x + 250), dy, careOf);
+        printAt(t, (x + 250), dy, careOf, place.right());
         dy = 50;
     }
     t.setFontSize(12);
     const HorizontalNames names = horizontalNames(m, c.values.honorific);
     const double nameTop = t.currentY() + dy;
-    printAt(t, (x + 250), dy, names.addressee);
+    printAt(t, (x + 250), dy, names.addressee, place.right());
     const double lineHeight = t.currentY() - nameTop;
     if (!names.partner.isEmpty())
-        printAt(t, (x + 250), 50, names.partner);
+        printAt(t, (x + 250), 50, names.partner, place.right());
     printWithinLabel(t, m->row.id(), x + 250, lineHeight, names.joint, place);
 }
 
@@ -77,7 +79,7 @@ int labelsPerSheet(const PrintValues& values)
     return std::max(1, values.labelset[0] * values.labelset[1]);
 }
 
-void drawAddressLines(Target& target, const QString& text, double x, double dy, int width)
+void drawAddressLines(Target& target, const QString& text, double x, double dy, int width, double right)
 {
     if (text.isEmpty())
         return;
@@ -89,12 +91,12 @@ void drawAddressLines(Target& target, const QString& text, double x, double dy, 
             ++p;
         if (p == 0)
             p = l;  // a rest that starts with a digit is cut after l characters
-        printAt(target, x, dy, rest.first(p).join(QString()));
+        printAt(target, x, dy, rest.first(p).join(QString()), right);
         rest = rest.mid(p);
     }
     if (isDigit(rest.front()))
         rest.prepend(QString(std::max<qsizetype>(0, l - rest.size()), u'\u3000'));
-    printAt(target, x, dy, rest.join(QString()));
+    printAt(target, x, dy, rest.join(QString()), right);
 }
 
 int drawLabelSheet(Target& target, const PrintContext& c, int row)

@@ -15,8 +15,9 @@ int drawLabelSheet(Target& target, const PrintContext& context, int row);
 // An address as lines of at most width characters at x, each after dy
 // more space: broken before the first digit, else after width characters; a
 // last line that starts with a digit is right-aligned with full-width spaces.
-// Always ends, and never prints a text twice.
-void drawAddressLines(Target& target, const QString& text, double x, double dy, int width);
+// Always ends, and never prints a text twice. A line whose ink would pass right
+// (twips) is condensed, then set smaller (printFitted).
+void drawAddressLines(Target& target, const QString& text, double x, double dy, int width, double right);
 
 // The labels a sheet holds: a × b.
 int labelsPerSheet(const PrintValues& values);

@@ -1,5 +1,6 @@
 #include "layouts/ListLayout.h"
 
+#include "layouts/FittedLine.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -64,9 +65,9 @@ QString cell(const Row& r, int column)
 }
 
 // For fit checks: the cell at x of a record's line is the column titled there
-// and must end before the line's next cell, or the page's edge.
+// and must end before the line's next cell, or the page's edge. Returns where it must end.
 template <size_t N>
-void beginCell(Target& t, const Row& r, int x, const std::vector<int>& lineXs, const Title (&titles)[N])
+int beginCell(Target& t, const Row& r, int x, const std::vector<int>& lineXs, const Title (&titles)[N])
 {
     int right = pageRight;
     for (int other : lineXs) {
@@ -79,9 +80,11 @@ void beginCell(Target& t, const Row& r, int x, const std::vector<int>& lineXs, c
             what = QString::fromUtf16(title.text);
     }
     t.beginPart(text(r[ListColumn::Id]).toLongLong(), what, QRectF(x, 0, (right - x), 1e9));
+    return right;
 }
 
-// A record's line: each cell at its x, announced for fit checks; the last one ends the line.
+// A record's line: each cell at its x, announced for fit checks and condensed
+// or set smaller to end in its column; the last one ends the line.
 template <size_t N>
 void printRecordCells(Target& t, const Row& r, const std::vector<std::pair<int, QString>>& cells,
                       const Title (&titles)[N])
@@ -90,8 +93,9 @@ void printRecordCells(Target& t, const Row& r, const std::vector<std::pair<int, 
     for (const auto& c : cells)
         xs.push_back(c.first);
     for (size_t i = 0; i < cells.size(); ++i) {
-        beginCell(t, r, cells[i].first, xs, titles);
-        printCells(t, {cells[i]}, i + 1 == cells.size());
+        const int right = beginCell(t, r, cells[i].first, xs, titles);
+        t.setCurrentX(cells[i].first);
+        printFitted(t, cells[i].second, right, i + 1 == cells.size() ? LineEnd::NextLine : LineEnd::Continue);
     }
 }
 
@@ -100,8 +104,9 @@ template <size_t N>
 void printOwnLine(Target& t, const Row& r, int x, const QString& line, const std::vector<int>& lineXs,
                   const Title (&titles)[N])
 {
-    beginCell(t, r, x, lineXs, titles);
-    printCells(t, {{x, line}});
+    const int right = beginCell(t, r, x, lineXs, titles);
+    t.setCurrentX(x);
+    printFitted(t, line, right, LineEnd::NextLine);
 }
 
 } // namespace
@@ -134,9 +139,9 @@ void drawListAddress(Target& t, const Row& r, bool postalMark)
     const bool reachesAddress = !zip.trimmed().isEmpty() && t.currentX() + t.inkWidth(zip) >= 2475;
     t.printText(zip);
     const double afterZip = t.currentX() + addressGap;
-    beginCell(t, r, 2475, xs, headingLine2);
+    const int right = beginCell(t, r, 2475, xs, headingLine2);
     t.setCurrentX(reachesAddress ? std::max(2475.0, afterZip) : 2475);
-    t.printText(address);
+    printFitted(t, address, right, LineEnd::Continue);
     printRecordCells(t, r, {{8950, cell(r, Tel)}, {10200, cell(r, Fax)}}, headingLine2);
 }
 

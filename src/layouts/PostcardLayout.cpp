@@ -5,6 +5,7 @@
 #include "layouts/CharConvert.h"
 #include "layouts/Characters.h"
 #include "layouts/Columns.h"
+#include "layouts/FittedLine.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -38,30 +39,40 @@ qint64 idOf(const PrintMember* m)
     return m ? m->row.id() : 0;
 }
 
-const AddresseeField addressLines[] = {AddresseeField::Address1, AddresseeField::Address2};
+// Columns of the style stay right of the name column, on the card and within a column's length.
+QRectF columnsPlace(const Target& t, const ColumnStyle& style, double left)
+{
+    QRectF place = printable();
+    place.setLeft(left);
+    place.setBottom(std::min(place.bottom(), style.y + columnLength(t, style)));
+    return place;
+}
 
 void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
 {
     const ConvertMode mode = modeOf(c.panel);
     const PrintValues& v = c.values;
+    const NumeralStyle numerals = v.numerals;
+    const auto field = [&](AddresseeField f) { return convertForPrint(addresseeField(m, f), mode); };
     drawPostalDigits(t, 14, 630, addresseeField(m, AddresseeField::PostalCode), PostalBoxes::Addressee);
     const CardNames names(m, v.honorific, mode, printable());
-    // The address columns stay right of the name column and on the card.
-    QRectF addressPlace = printable();
-    addressPlace.setLeft(names.right());
-    t.beginPart(idOf(m), u"住所"_s, addressPlace);
-    int x = 5000;
-    for (const AddresseeField line : addressLines)
-        x = drawColumns(t, {12, x, 1400, 30, 20, 300}, convertForPrint(addresseeField(m, line), mode));
+    const ColumnStyle address{12, 5000, 1400, 30, 20, 300, numerals};
+    t.beginPart(idOf(m), u"住所"_s, columnsPlace(t, address, names.right()));
+    int x = drawAddressColumns(t, address, field(AddresseeField::Address1));
+    x = drawColumns(t, {12, x, 1400, 30, 20, 300, numerals}, field(AddresseeField::Address2));
     // Company and department smaller after the address, then the care-of line.
-    x = drawColumns(t, {10, x, 1940, 20, 25, 250}, convertForPrint(addresseeField(m, AddresseeField::Company), mode));
-    drawColumns(t, {12, x, 1940, 30, 20, 300}, convertForPrint(addresseeField(m, AddresseeField::CareOf), mode));
+    const ColumnStyle company{10, x, 1940, 20, 25, 250, numerals};
+    t.beginPart(idOf(m), u"住所"_s, columnsPlace(t, company, names.right()));
+    x = drawColumns(t, company, field(AddresseeField::Company));
+    const ColumnStyle careOf{12, x, 1940, 30, 20, 300, numerals};
+    t.beginPart(idOf(m), u"住所"_s, columnsPlace(t, careOf, names.right()));
+    drawColumns(t, careOf, field(AddresseeField::CareOf));
     names.draw(t, idOf(m));
     t.beginPart(idOf(m), u"差出人"_s, printable());
     drawPostalDigits(t, 11, c.panel.type == PrintType::NewYearCard ? 6930 : 7730, v.senderzip, PostalBoxes::Sender);
-    x = drawColumns(t, {9, 1300, 3200, 10, 18, 200}, convertForPrint(v.senderaddr1, mode));
-    x = drawColumns(t, {9, x, 3200, 10, 18, 200}, convertForPrint(v.senderaddr2, mode));
-    drawColumns(t, {16, x - 300, 3500, 60, 18, 200}, v.sendername);
+    x = drawColumns(t, {9, 1300, 3200, 10, 18, 200, numerals}, convertForPrint(v.senderaddr1, mode));
+    x = drawColumns(t, {9, x, 3200, 10, 18, 200, numerals}, convertForPrint(v.senderaddr2, mode));
+    drawColumns(t, {16, x - 300, 3500, 60, 18, 200, numerals}, v.sendername);
 }
 
 void drawHorizontal(Target& t, const PrintContext& c, const PrintMember* m)
@@ -71,7 +82,7 @@ void drawHorizontal(Target& t, const PrintContext& c, const PrintMember* m)
     const auto line = [&](int x, double y, const QString& text) {
         t.setCurrentX(x);
         t.setCurrentY(y);
-        t.printLine(text);
+        printFitted(t, text, printable().right(), LineEnd::NextLine);
     };
     const QString zip = addresseeField(m, AddresseeField::PostalCode);
     t.beginPart(idOf(m), u"住所"_s, printable());

@@ -21,6 +21,12 @@ void RecordingTarget::setFontSize(double points)
     calls << u"size %1"_s.arg(number(points));
 }
 
+void RecordingTarget::setTextScale(double horizontal, double vertical)
+{
+    widthScale = horizontal;
+    calls << u"scale %1,%2"_s.arg(number(horizontal * 100), number(vertical * 100));
+}
+
 void RecordingTarget::text(const char* kind, const QString& t)
 {
     calls << u"%1 %2,%3 %4 %5 %6"_s.arg(QString::fromLatin1(kind), number(x), number(y), name, number(size), t);
@@ -36,12 +42,12 @@ void RecordingTarget::printLine(const QString& t)
 void RecordingTarget::printText(const QString& t)
 {
     text("text", t);
-    x += double(t.size()) * size * 20;
+    x += inkWidth(t);
 }
 
 double RecordingTarget::inkWidth(const QString& t)
 {
-    return double(t.size()) * size * 20;
+    return double(t.size()) * size * 20 * widthScale;
 }
 
 void RecordingTarget::rectangle(double x1, double y1, double x2, double y2, QRgb colour, bool filled)

@@ -12,6 +12,8 @@ public:
     void setFontName(const QString& name) override;
     void setFontSize(double points) override;
     double fontSize() const override { return size; }
+    void setTextScale(double horizontal, double vertical) override;
+    double lineHeight() const override { return size * 20; }
     double currentX() const override { return x; }
     double currentY() const override { return y; }
     void setCurrentX(double twips) override { x = twips; }
@@ -24,7 +26,8 @@ public:
     void endJob() override;
 
     // One entry per call that draws or changes the font: "text 1200,300 ＭＳ 明朝 12 山田",
-    // "line 0,0 ...", "rect 220,250 1345,1525 #000000 outline", "font ...", "page", "end".
+    // "line 0,0 ...", "rect 220,250 1345,1525 #000000 outline", "font ...", "scale 80,100"
+    // (percent), "page", "end".
     QStringList calls;
 
 private:
@@ -33,5 +36,6 @@ private:
 
     QString name;
     double size = 12;
+    double widthScale = 1;
     double x = 0, y = 0;
 };

@@ -12,6 +12,8 @@ public:
     void setFontName(const QString& name) override { inner.setFontName(name); }
     void setFontSize(double points) override { inner.setFontSize(points * factor); }
     double fontSize() const override { return inner.fontSize() / factor; }
+    void setTextScale(double horizontal, double vertical) override { inner.setTextScale(horizontal, vertical); }
+    double lineHeight() const override { return inner.lineHeight() / factor; }
     double currentX() const override { return inner.currentX() / factor; }
     double currentY() const override { return inner.currentY() / factor; }
     void setCurrentX(double twips) override { inner.setCurrentX(twips * factor); }

@@ -15,6 +15,11 @@ public:
     virtual void setFontName(const QString& name) = 0;
     virtual void setFontSize(double points) = 0;
     virtual double fontSize() const = 0;
+    // Glyphs narrowed or shortened (1 = as designed) about their top-left
+    // corner, advances with them; for texts condensed to fit their place.
+    virtual void setTextScale(double horizontal, double vertical) = 0;
+    // How far printLine moves the cursor down in the current font (twips).
+    virtual double lineHeight() const = 0;
 
     // The text cursor.
     virtual double currentX() const = 0;

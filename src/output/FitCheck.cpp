@@ -30,7 +30,10 @@ public:
         if (part.first == 0)
             return;
         for (qsizetype i = 0; i < glyphs.glyphs.size(); ++i) {
-            const QRectF ink = glyphs.font.boundingRect(glyphs.glyphs[i]).translated(glyphs.positions[i] + shift);
+            const QRectF box = glyphs.font.boundingRect(glyphs.glyphs[i]);
+            const QRectF ink = QRectF(box.x() * glyphs.scale.width(), box.y() * glyphs.scale.height(),
+                                      box.width() * glyphs.scale.width(), box.height() * glyphs.scale.height())
+                                   .translated(glyphs.positions[i] + shift);
             if (ink.isEmpty())
                 continue;
             const double over = std::max({place.left() - ink.left(), ink.right() - place.right(), place.top() - ink.top(),

@@ -39,11 +39,22 @@ void PainterTarget::setFontSize(double size)
     updateFont();
 }
 
+void PainterTarget::setTextScale(double horizontal, double vertical)
+{
+    scale = QSizeF(horizontal, vertical);
+}
+
+double PainterTarget::lineHeight() const
+{
+    return face->metrics.lineSpacing();
+}
+
 void PainterTarget::gather(const QRawFont& font, quint32 glyph, QPointF position, const QString& character)
 {
-    if (!(run.font == font)) {
+    if (!(run.font == font) || run.scale != scale) {
         flush();
         run.font = font;
+        run.scale = scale;
     }
     run.glyphs << glyph;
     run.positions << position;
@@ -66,25 +77,26 @@ double PainterTarget::gatherShaped(const QString& character, QPointF baseline)
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const QPointF origin = baseline - QPointF(0, line.ascent());
+    const QPointF origin = baseline - QPointF(0, line.ascent() * scale.height());
     QString text = character;  // the first glyph stands for the character, the others for nothing more
     for (const QGlyphRun& shaped : layout.glyphRuns()) {
         const QList<quint32> glyphs = shaped.glyphIndexes();
         const QList<QPointF> positions = shaped.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            gather(shaped.rawFont(), glyphs[i], origin + positions[i], text);
+            const QPointF at(positions[i].x() * scale.width(), positions[i].y() * scale.height());
+            gather(shaped.rawFont(), glyphs[i], origin + at, text);
             text.clear();
         }
     }
-    return line.horizontalAdvance();
+    return line.horizontalAdvance() * scale.width();
 }
 
 double PainterTarget::drawAtCursor(const QString& text)
 {
-    const double width = face->metrics.horizontalAdvance(text);
+    const double width = face->metrics.horizontalAdvance(text) * scale.width();
     if (text.trimmed().isEmpty())
         return width;  // spaces leave no ink: only the cursor moves
-    QPointF baseline(x, y + face->metrics.ascent());
+    QPointF baseline(x, y + face->metrics.ascent() * scale.height());
     const QStringList characters = printedCharacters(text);
     QList<quint32> glyphs = face->raw.glyphIndexesForString(text);
     if (glyphs.size() != characters.size())
@@ -96,7 +108,7 @@ double PainterTarget::drawAtCursor(const QString& text)
             continue;
         }
         gather(face->raw, glyphs[i], baseline, characters[i]);
-        baseline += advances[i];
+        baseline.rx() += advances[i].x() * scale.width();
     }
     return width;
 }
@@ -105,7 +117,7 @@ void PainterTarget::printLine(const QString& text)
 {
     drawAtCursor(text);
     x = 0;
-    y += face->metrics.lineSpacing();
+    y += lineHeight();
 }
 
 void PainterTarget::printText(const QString& text)
@@ -118,7 +130,7 @@ double PainterTarget::inkWidth(const QString& text)
 {
     const QList<quint32> glyphs = face->raw.glyphIndexesForString(text);
     if (glyphs.contains(0u) || glyphs.size() != printedLength(text))
-        return face->metrics.horizontalAdvance(text);
+        return face->metrics.horizontalAdvance(text) * scale.width();
     const QList<QPointF> advances = face->raw.advancesForGlyphIndexes(glyphs);
     double pen = 0, right = 0;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
@@ -127,7 +139,7 @@ double PainterTarget::inkWidth(const QString& text)
             right = std::max(right, pen + box.right());
         pen += advances[i].x();
     }
-    return right;
+    return right * scale.width();
 }
 
 void PainterTarget::rectangle(double x1, double y1, double x2, double y2, QRgb colour, bool filled)

@@ -24,6 +24,8 @@ public:
     void setFontName(const QString& name) override;
     void setFontSize(double points) override;
     double fontSize() const override { return points; }
+    void setTextScale(double horizontal, double vertical) override;
+    double lineHeight() const override;
     double currentX() const override { return x; }
     double currentY() const override { return y; }
     void setCurrentX(double twips) override { x = twips; }
@@ -57,5 +59,6 @@ private:
     const Face* face = nullptr;  // the current font's
     double points = 12;
     double x = 0, y = 0;
+    QSizeF scale{1, 1};  // of the glyphs that follow
     PlacedGlyphs run;  // the glyphs gathered
 };

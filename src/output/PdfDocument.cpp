@@ -4,6 +4,8 @@
 
 #include <QIODevice>
 #include <QPainterPath>
+#include <QTransform>
+#include <cmath>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -202,6 +204,7 @@ void PdfDocument::beginPage()
     pageOpen = true;
     fill = Qt::black;  // a page's content starts from the initial graphics and text state
     leading = 0;
+    stretch = 100;
     content.clear();
 }
 
@@ -267,11 +270,16 @@ void PdfDocument::drawText(Font& font, const PlacedGlyphs& glyphs)
         lineX = lineY = 0;
         textFont = nullptr;
     }
-    const qint64 size = units(glyphs.font.pixelSize());
+    // A glyph scaled by (w, h) is the font at h times its size, widened by w / h.
+    const qint64 size = units(glyphs.font.pixelSize() * glyphs.scale.height());
     if (textFont != &font || textSize != size)
         content += font.resource + ' ' + QByteArray::number(size) + " Tf\n";
     textFont = &font;
     textSize = size;
+    const double widened = std::round(glyphs.scale.width() / glyphs.scale.height() * 10000) / 100;
+    if (widened != stretch)
+        content += QByteArray::number(widened) + " Tz\n";
+    stretch = widened;
     for (qsizetype i = 0; i < glyphs.glyphs.size(); ++i) {
         const quint32 glyph = glyphs.glyphs[i];
         const bool mapped = font.maps(glyph, glyphs.texts[i]);
@@ -300,7 +308,9 @@ void PdfDocument::drawOutlines(const PlacedGlyphs& glyphs)
     endText();
     setFill(Qt::black);
     for (qsizetype i = 0; i < glyphs.glyphs.size(); ++i) {
-        const QPainterPath path = glyphs.font.pathForGlyph(glyphs.glyphs[i]).translated(glyphs.positions[i]);
+        const QPainterPath path = QTransform::fromScale(glyphs.scale.width(), glyphs.scale.height())
+                                      .map(glyphs.font.pathForGlyph(glyphs.glyphs[i]))
+                                      .translated(glyphs.positions[i]);
         const auto point = [&](const QPointF& p) {
             const auto [x, y] = toContent(p);
             return QByteArray::number(x) + ' ' + QByteArray::number(y);

@@ -72,5 +72,6 @@ private:
     const Font* textFont = nullptr;
     qint64 textSize = 0;
     qint64 lineX = 0, lineY = 0, leading = 0;
+    double stretch = 100;  // the horizontal scaling (Tz), percent
     QColor fill = Qt::black;
 };

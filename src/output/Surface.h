@@ -5,14 +5,17 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QRectF>
+#include <QSizeF>
 
 class QPainter;
 
 // Glyphs of one face at one size, each at its baseline position (twips from
 // the page's top-left corner), with the text it stands for: its character
 // (with any variation selector), or nothing for the further glyphs of one.
+// Each glyph is scaled about its baseline origin by the run's scale.
 struct PlacedGlyphs {
     QRawFont font;
+    QSizeF scale{1, 1};
     QList<quint32> glyphs;
     QList<QPointF> positions;
     QList<QString> texts;

@@ -1,8 +1,10 @@
 #include "layouts/PrintValues.h"
+#include "output/PrintFace.h"
 #include "store/Parameters.h"
 #include "support/RosteraCommand.h"
 #include "support/TestDatabase.h"
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -38,6 +40,15 @@ double reported(const QString& report, qint64 id, const QString& what)
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
+// Where the addressee's address columns end: 1400 twips from the top, 20 places of
+// the 12 pt face's line height and 30 twips each.
+double addressColumnEndMm()
+{
+    QFont face(drawingFamily(defaultPrintFace()));
+    face.setPixelSize(240);
+    return (1400 + 20 * (QFontMetricsF(face).lineSpacing() + 30)) / (1440 / 25.4);
+}
+
 // Members whose texts run out of their place, each in the print type where it shows,
 // against the PDF of the same run; a member whose texts fit is not listed.
 TEST(FitCheck, ListsWhatRunsOutByAsMuchAsThePrintedPdfShows)
@@ -46,13 +57,14 @@ TEST(FitCheck, ListsWhatRunsOutByAsMuchAsThePrintedPdfShows)
     t.addGroup(u"会員"_s);
     const qint64 fits = t.addRecord({{"姓", u"山田"_s}, {"名", u"一"_s}, {"ふりがな", u"か"_s}, {"郵便番号", u"1000001"_s},
                                      {"住所１", u"東京都千代田区千代田1-1"_s}});
-    // A first address line of 65 characters without a digit: its third column of 25 runs past the printable area.
-    const QString tail = u"塀"_s.repeated(29);
+    // A first address line of 84 characters without a digit: its third column of 44, even condensed
+    // and set at 70 %, runs past the length of a column.
+    const QString tail = u"塀"_s.repeated(48);
     const qint64 longAddress = t.addRecord({{"姓", u"長"_s}, {"名", u"住所"_s}, {"ふりがな", u"い"_s}, {"郵便番号", u"1000001"_s},
                                             {"住所１", u"東京都千代田区千代田東京都千代田区千代田東京都千代田区千代田東京都千代田"_s + tail}});
-    const qint64 longName = t.addRecord({{"姓", u"寿限無寿限無五劫の擦り切れ"_s}, {"名", u"海砂利水魚"_s}, {"ふりがな", u"ああ"_s},
+    const qint64 longName = t.addRecord({{"姓", u"寿限無寿限無五劫の擦り切れ海砂利水魚の水行末雲来末風来末"_s}, {"名", u"海砂利水魚"_s}, {"ふりがな", u"ああ"_s},
                                          {"郵便番号", u"1000001"_s}, {"住所１", u"東京都"_s}});
-    const qint64 mail = t.addMail(u"a.very.long.mail.address.for.the.list@example.co.jp"_s);
+    const qint64 mail = t.addMail(u"a.very.very.long.mail.address.for.the.circle.list@example.co.jp"_s);
     const qint64 longMail = t.addRecord({{"姓", u"鈴木"_s}, {"名", u"二"_s}, {"ふりがな", u"え"_s}, {"メール", QString::number(mail)}});
     for (qint64 id : {fits, longAddress, longName, longMail})
         t.addMember(u"会員"_s, id);
@@ -62,13 +74,13 @@ TEST(FitCheck, ListsWhatRunsOutByAsMuchAsThePrintedPdfShows)
     // Texts past the edge of the paper do not show in the PDF: the cases stay on it.
     const struct {
         QString type;
-        PrintOffset offset;  // the postcard's text 8 mm up: the column ends between the printable edge and the card's
+        PrintOffset offset;
         qint64 id;
         QString what, characters;
         const char* edge;
         double limitMm;  // the edge of the text's place
     } cases[] = {
-        {u"postcard"_s, {0, -8}, longAddress, u"住所"_s, u"塀"_s, "y", 148 - 3},
+        {u"postcard"_s, {0, 0}, longAddress, u"住所"_s, u"塀"_s, "y", addressColumnEndMm()},
         // The first label, 60 mm wide from 5 mm (the label geometry counts 57.143 twips to its mm).
         {u"label"_s, {0, 0}, longName, u"名前"_s, u"水魚"_s, "x", (5 + 60) * 57.143 / 56.6929},
         {u"list"_s, {0, 0}, longMail, u"ｅメール"_s, u"example"_s, "x", 6850 / 56.6929},  // the next column's start

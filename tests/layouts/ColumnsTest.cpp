@@ -1,3 +1,6 @@
+#include "layouts/BuildingPart.h"
+#include "layouts/Characters.h"
+#include "layouts/ColumnCells.h"
 #include "layouts/Columns.h"
 #include "layouts/RecordingTarget.h"
 #include "layouts/ScaledTarget.h"
@@ -80,3 +83,107 @@ TEST(Columns, PostalDigitsGoInTheBoxesAndASevenCharacterCodeReadsWithItsDash)
 }
 
 } // namespace
+
+// The places of a column as text: upright figures in brackets.
+QString places(const QString& text, NumeralStyle style)
+{
+    QString shown;
+    for (const ColumnCell& cell : columnCells(text, style))
+        shown += cell.upright ? u'[' + cell.text + u']' : cell.text;
+    return shown;
+}
+
+TEST(Columns, DigitsFollowTheNumeralStyleAndKanjiAndBuildingCodesStayAsWritten)
+{
+    const struct {
+        QString text, positional, tens, figures;
+    } cases[] = {
+        {u"1丁目23番4号"_s, u"一丁目二三番四号"_s, u"一丁目二十三番四号"_s, u"[1]丁目[23]番[4]号"_s},
+        {u"105号室"_s, u"一〇五号室"_s, u"一〇五号室"_s, u"[1][0][5]号室"_s},
+        {u"10階"_s, u"一〇階"_s, u"十階"_s, u"[10]階"_s},
+        {u"05"_s, u"〇五"_s, u"〇五"_s, u"[05]"_s},
+        {u"２０号"_s, u"二〇号"_s, u"二十号"_s, u"[20]号"_s},
+        {u"Ｂ1"_s, u"Ｂ[1]"_s, u"Ｂ[1]"_s, u"Ｂ[1]"_s},
+        {u"ＳＫ2ビル"_s, u"ＳＫ[2]ビル"_s, u"ＳＫ[2]ビル"_s, u"ＳＫ[2]ビル"_s},
+        {u"Ｂ１"_s, u"Ｂ１"_s, u"Ｂ１"_s, u"Ｂ１"_s},
+        {u"八王子市十日町三田"_s, u"八王子市十日町三田"_s, u"八王子市十日町三田"_s, u"八王子市十日町三田"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(places(c.text, NumeralStyle::Positional), c.positional) << c.text.toStdString();
+        EXPECT_EQ(places(c.text, NumeralStyle::Tens), c.tens) << c.text.toStdString();
+        EXPECT_EQ(places(c.text, NumeralStyle::Figures), c.figures) << c.text.toStdString();
+    }
+}
+
+TEST(Columns, TheBuildingStartsAfterTheBlockNumber)
+{
+    const struct {
+        QString address, building;  // empty: none found
+    } cases[] = {
+        {u"東京都千代田区丸の内一丁目九番一号　グラントウキョウノースタワー三十二階"_s, u"グラントウキョウノースタワー三十二階"_s},
+        {u"東京都港区六本木6｜10｜1六本木ヒルズ森タワー32Ｆ"_s, u"六本木ヒルズ森タワー32Ｆ"_s},
+        {u"京都府京都市中京区烏丸通御池下る虎屋町566｜1井門明治安田生命ビル"_s, u"井門明治安田生命ビル"_s},
+        {u"千代田区一番町23｜3千代田ビル"_s, u"千代田ビル"_s},
+        {u"北海道札幌市中央区南一条西二十丁目1｜2サンシャインビル"_s, u"サンシャインビル"_s},
+        {u"長野県長野市大字南長野604番地の1　ＸＹビル5階"_s, u"ＸＹビル5階"_s},
+        {u"東京都新宿区西新宿2丁目8番1号"_s, QString()},
+        {u"東京都八王子市三田町"_s, QString()},
+        {u"東京都豊島区東池袋サンシャイン60"_s, QString()},
+    };
+    for (const auto& c : cases) {
+        const QStringList characters = printedCharacters(c.address);
+        const qsizetype start = buildingStart(characters);
+        EXPECT_EQ(start < 0 ? QString() : characters.mid(start).join(QString()), c.building) << c.address.toStdString();
+    }
+}
+
+// The y of each character printed, and the calls that set size and scale.
+QStringList drawn(const RecordingTarget& t)
+{
+    QStringList shown;
+    for (const QString& call : t.calls)
+        shown << (call.startsWith(u"line "_s) ? call.section(u' ', 1, 1) + u' ' + call.section(u' ', -1) : call);
+    return shown;
+}
+
+TEST(Columns, ALongAddressBreaksBeforeTheBuildingAndIsCondensedThenSetSmaller)
+{
+    // The recording target's line is one em: a full column of 20 is 20 × (240 + 30) = 5400 twips long.
+    const ColumnStyle address{12, 5000, 1400, 30, 20, 300};
+    RecordingTarget t;
+    EXPECT_EQ(drawAddressColumns(t, address, u"東京都千代田区丸の内一丁目九番一号グラントウキョウノースタワー三十二階"_s), 4400);
+    const QStringList building = drawn(t);
+    EXPECT_EQ(building[17], u"5000,5720 号"_s) << "the address to the block number in the first column";
+    EXPECT_EQ(building[18], u"4700,1400 \u3000"_s);
+    EXPECT_EQ(building[19], u"4700,1670 グ"_s) << "the building one place lower in the next";
+
+    RecordingTarget fits;
+    drawAddressColumns(fits, address, u"東京都新宿区西新宿2丁目8番1号"_s);
+    EXPECT_EQ(drawn(fits).size(), 1 + 16) << "a line that fits one column is never broken";
+
+    // The building's column holds the place of the indent and the building's characters.
+    const QString block = u"東京都千代田区丸の内一丁目九番一号"_s;
+    RecordingTarget condensed;
+    drawAddressColumns(condensed, address, block + QString(23, u'塀'));
+    const QStringList tighter = drawn(condensed).mid(1 + 17);
+    EXPECT_EQ(tighter[0], u"scale 100,93.75"_s) << "24 places in 5400 twips: 225 apart, the glyphs as much shorter";
+    EXPECT_EQ(tighter[2], u"4700,1625 塀"_s);
+    EXPECT_EQ(tighter.last(), u"scale 100,100"_s);
+
+    RecordingTarget smaller;
+    drawAddressColumns(smaller, address, block + QString(39, u'塀'));
+    const QStringList small = drawn(smaller).mid(1 + 17);
+    EXPECT_EQ(small[0], u"size 8.4"_s) << "below 85 % of the em the size steps down, to no less than 70 %";
+    EXPECT_EQ(small[1], u"scale 100,85"_s);
+    EXPECT_EQ(small[3], u"4736,1542.8 塀"_s) << "centred in the column, 85 % of the smaller em apart";
+    EXPECT_EQ(small[41], u"4736,6969.2 塀"_s) << "the last runs past the column's 5400 twips";
+}
+
+TEST(Columns, UprightFiguresStandCentredInTheColumn)
+{
+    RecordingTarget t;
+    drawColumns(t, {12, 5000, 1400, 30, 20, 300, NumeralStyle::Figures}, u"東23階"_s);
+    // Two figures are two em wide on the recording target: narrowed to one em, then centred.
+    EXPECT_EQ(drawn(t).mid(1), (QStringList{u"5000,1400 東"_s, u"scale 50,100"_s, u"5000,1670 23"_s, u"scale 100,100"_s,
+                                            u"5000,1940 階"_s}));
+}

@@ -1,3 +1,4 @@
+#include "layouts/FittedLine.h"
 #include "layouts/LabelLayout.h"
 #include "layouts/ListLayout.h"
 #include "layouts/PrintContext.h"
@@ -68,6 +69,28 @@ protected:
     PrintValues values;
 };
 
+TEST(FittedLine, ALineTooWideIsCondensedThenSetSmallerAndTheNextLineStaysInPlace)
+{
+    const QString line = QString(10, u'あ');  // 2000 twips wide at 10 points on the recording target
+    const struct {
+        double right;
+        QStringList calls;
+    } cases[] = {
+        {2500, {u"line 0,0  10 "_s + line}},
+        {1800, {u"scale 90,100"_s, u"text 0,0  10 "_s + line, u"scale 100,100"_s}},
+        {1200, {u"size 7.5"_s, u"scale 80,100"_s, u"text 0,25  7.5 "_s + line, u"scale 100,100"_s, u"size 10"_s}},
+        {800, {u"size 7"_s, u"scale 80,100"_s, u"text 0,30  7 "_s + line, u"scale 100,100"_s, u"size 10"_s}},
+    };
+    for (const auto& c : cases) {
+        RecordingTarget t;
+        t.setFontSize(10);
+        t.calls.clear();
+        printFitted(t, line, c.right, LineEnd::NextLine);
+        EXPECT_EQ(t.calls, c.calls) << c.right;
+        EXPECT_EQ(t.currentY(), 200) << "the next line where it would be";
+    }
+}
+
 TEST_F(SheetLayoutTest, LabelsFillTheGridAndAPartnerInTheGroupTakesNoSlot)
 {
     RecordingTarget target;
@@ -117,7 +140,7 @@ TEST_F(SheetLayoutTest, Sepa2BreaksBeforeNumbersAndAlwaysEnds)
     };
     for (const auto& c : cases) {
         RecordingTarget target;
-        drawAddressLines(target, c.text, 100, 50, c.width);
+        drawAddressLines(target, c.text, 100, 50, c.width, 1e9);
         QStringList lines;
         for (const QString& printed : texts(target))
             lines << printed.section(u' ', 2);
