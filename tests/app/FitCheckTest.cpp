@@ -1,6 +1,7 @@
 #include "layouts/PrintValues.h"
 #include "output/PrintFace.h"
 #include "store/Parameters.h"
+#include "support/PdfGlyphs.h"
 #include "support/RosteraCommand.h"
 #include "support/TestDatabase.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using pdfglyphs::reported;
 
 namespace {
 
@@ -30,14 +32,6 @@ double farthestEdge(const QString& pdf, const QString& characters, const char* e
             farthest = std::max(farthest, m.captured(std::strcmp(edge, "x") == 0 ? 1 : 2).toDouble() * mmPerPoint);
     }
     return farthest;
-}
-
-// The overflow the report gives a member's text, or -1 when it is not listed.
-double reported(const QString& report, qint64 id, const QString& what)
-{
-    const QRegularExpression line(u"^%1\\t[^\\t]*\\t%2\\t([\\d.]+) mm$"_s.arg(id).arg(what), QRegularExpression::MultilineOption);
-    const auto m = line.match(report);
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
 // Where the addressee's address columns end: 1400 twips from the top, 20 places of

@@ -1,6 +1,7 @@
 #include "layouts/PrintValues.h"
 #include "roster/Addressing.h"
 #include "store/Parameters.h"
+#include "support/PdfGlyphs.h"
 #include "support/RosteraCommand.h"
 #include "support/TestDatabase.h"
 
@@ -10,78 +11,11 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace pdfglyphs;
 
 namespace {
 
 constexpr double mmPerPoint = 25.4 / 72;
-constexpr double tolerance = 0.5;  // points
-
-// One character of a page read back with poppler, its box in points.
-struct Glyph {
-    QChar c;
-    QRectF box;
-};
-using Page = std::vector<Glyph>;
-
-// The PDF's pages, each as its characters: a word's box shared evenly among its
-// characters (full-width glyphs of one size side by side).
-std::vector<Page> pagesOf(const QString& pdf)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
-    p.waitForFinished(30000);
-    const QString box = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(
-        u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
-    std::vector<Page> pages;
-    for (const QString& page : box.split(u"<page "_s).mid(1)) {
-        Page& glyphs = pages.emplace_back();
-        for (auto it = word.globalMatch(page); it.hasNext();) {
-            const auto m = it.next();
-            const QString text = m.captured(5);
-            const double left = m.captured(1).toDouble(), width = (m.captured(3).toDouble() - left) / double(text.size());
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                glyphs.push_back({text[i], QRectF(QPointF(left + double(i) * width, m.captured(2).toDouble()),
-                                                  QPointF(left + double(i + 1) * width, m.captured(4).toDouble()))});
-            }
-        }
-    }
-    return pages;
-}
-
-const Glyph* find(const Page& page, QChar c)
-{
-    const auto it = std::find_if(page.begin(), page.end(), [&](const Glyph& g) { return g.c == c; });
-    return it == page.end() ? nullptr : &*it;
-}
-
-// The glyphs of the column at x (its left edge), top to bottom, spaces left out.
-std::vector<Glyph> column(const Page& page, double x)
-{
-    std::vector<Glyph> glyphs;
-    for (const Glyph& g : page) {
-        if (std::abs(g.box.left() - x) < tolerance && !g.c.isSpace())
-            glyphs.push_back(g);
-    }
-    std::sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.box.top() < b.box.top(); });
-    return glyphs;
-}
-
-QString textOf(const std::vector<Glyph>& glyphs)
-{
-    QString text;
-    for (const Glyph& g : glyphs)
-        text += g.c;
-    return text;
-}
-
-// The overflow the fit report gives a member's text, or -1 when it is not listed.
-double reported(const QString& report, qint64 id, const QString& what)
-{
-    const QRegularExpression line(u"^%1\\t[^\\t]*\\t%2\\t([\\d.]+) mm$"_s.arg(id).arg(what), QRegularExpression::MultilineOption);
-    const auto m = line.match(report);
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
-}
 
 // A person on the card as the reader expects to see it: the family name over
 // the given name, or none (the addressee's shared surname), and the honorific.
