@@ -154,6 +154,50 @@ TEST_F(LongAddressesTest, LabelLinesAndListCellsStayWithinTheirPlace)
     EXPECT_EQ(fitReport(u"長い住所"_s, u"list"_s).output, QString());
 }
 
+// The address's glyphs in the column at x (its left edge, upright figures
+// within its width), top to bottom.
+QString columnText(const Page& page, double x)
+{
+    std::vector<Glyph> glyphs;
+    for (const Glyph& g : page) {
+        if (g.box.left() > x - tolerance && g.box.right() < x + 12 + tolerance && !g.c.isSpace())
+            glyphs.push_back(g);
+    }
+    std::stable_sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.box.top() < b.box.top() - tolerance; });
+    return textOf(glyphs);
+}
+
+// The numeral style chosen in the print settings sets the card's digits; the
+// kanji of the names and the building's code stay as written.
+TEST(LongAddresses, DigitsOnTheCardFollowTheNumeralStyle)
+{
+    const struct {
+        NumeralStyle style;
+        QString column;
+    } cases[] = {
+        {NumeralStyle::Positional, u"東京都八王子市三田町二三｜一〇五ビルＢ1"_s},
+        {NumeralStyle::Tens, u"東京都八王子市三田町二十三｜一〇五ビルＢ1"_s},
+        {NumeralStyle::Figures, u"東京都八王子市三田町23｜105ビルＢ1"_s},
+    };
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    t.addMember(u"会員"_s, t.addRecord({{"姓", u"山田"_s}, {"名", u"花子"_s}, {"ふりがな", u"や"_s}, {"住所１", u"東京都八王子市三田町23-105ビルB1"_s}}));
+    t.close();
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        {
+            Database db(t.path(), TestDatabase::key);
+            setNumeralStyle(db, c.style);
+        }
+        const QString pdf = dir.filePath(u"card.pdf"_s);
+        const CommandRun print = runRostera(t.path(), TestDatabase::key, {u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, pdf});
+        ASSERT_EQ(print.status, 0) << print.errors.toStdString();
+        const std::vector<Page> pages = pagesOf(pdf);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(columnText(pages[0], 5000 / 20.0 + 3.05 * pointsPerMm), c.column) << numeralStyleName(c.style).toStdString();
+    }
+}
+
 // What does not fit even condensed and at 70 % is drawn and listed.
 TEST_F(LongAddressesTest, WhatStillDoesNotFitIsListedByTheFitReport)
 {
