@@ -18,7 +18,7 @@ using Part = std::pair<qint64, QString>;  // a member's ID and the text named
 // the part's place, and the characters drawn as a missing glyph's box.
 class InkSurface : public Surface {
 public:
-    explicit InkSurface(QPointF offset) : shift(offset) {}
+    explicit InkSurface(const QTransform& toPaper) : placement(toPaper) {}
 
     void beginPart(const Part& p, const QRectF& where)
     {
@@ -30,7 +30,7 @@ public:
         if (part.first == 0)
             return;
         for (qsizetype i = 0; i < glyphs.glyphs.size(); ++i) {
-            const QRectF ink = glyphs.font.boundingRect(glyphs.glyphs[i]).translated(glyphs.positions[i] + shift);
+            const QRectF ink = placement.mapRect(glyphs.font.boundingRect(glyphs.glyphs[i]).translated(glyphs.positions[i]));
             if (ink.isEmpty())
                 continue;
             const double over = std::max({place.left() - ink.left(), ink.right() - place.right(), place.top() - ink.top(),
@@ -45,14 +45,14 @@ public:
     void leftOut(const Part& p, double twips)
     {
         double& worst = overflows[p];
-        worst = std::max(worst, twips);
+        worst = std::max(worst, twips * placement.m22());  // the room lacking, on the paper
     }
 
     std::map<Part, double> overflows;  // twips
     std::map<Part, QString> missing;
 
 private:
-    QPointF shift;
+    QTransform placement;
     Part part{0, QString()};
     QRectF place;
 };
@@ -75,10 +75,10 @@ private:
 
 } // namespace
 
-std::vector<FitFinding> checkFit(const PrintContext& context, QPointF offsetTwips)
+std::vector<FitFinding> checkFit(const PrintContext& context, const PrintPlacement& placement)
 {
-    // The offset moves the texts against the card or label stock; the list moves whole on plain paper.
-    InkSurface ink(context.panel.type == PrintType::List ? QPointF() : offsetTwips);
+    // The placement moves the texts against the card or label stock; the list moves whole on plain paper.
+    InkSurface ink(context.panel.type == PrintType::List ? QTransform() : placement.toPaper());
     FitTarget target(ink);
     printAllRecords(target, context, [](int) { return true; });
     target.flush();
