@@ -43,8 +43,9 @@ App::App(std::unique_ptr<Database> database, std::unique_ptr<MainWindow> window,
         const PrintFor opener{main->chosenGroup(), [this] { main->refreshList(); }};
         auto* frame = new PrintFrame(*db, dialogs, opener, print, postal, typeroll);
         QObject::connect(frame, &PrintFrame::settingsRequested, frame, [this, frame] {
-            auto* settings = new PrintSettingsWindow(*db, dialogs, print);
+            auto* settings = new PrintSettingsWindow(*db, dialogs, print, frame->panel().profileName());
             QObject::connect(settings, &PrintSettingsWindow::saved, &frame->panel(), &PrintPanel::reloadJob);
+            QObject::connect(settings, &PrintSettingsWindow::profilesChanged, &frame->panel(), &PrintPanel::reloadProfiles);
             showAt(frame, settings, main->pos());
         });
         QObject::connect(frame, &PrintFrame::labelSettingsRequested, frame,

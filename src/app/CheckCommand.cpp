@@ -7,6 +7,7 @@
 #include "postal/PostalCheck.h"
 #include "output/FitCheck.h"
 #include "roster/Groups.h"
+#include "roster/NewYearHistory.h"
 #include "roster/PrintJob.h"
 #include "roster/RosterList.h"
 #include "store/Database.h"
@@ -24,8 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr double twipsPerMm = 1440 / 25.4;
 
 // The postal findings of the group (全て: every record), on stdout or into the CSV file.
 int checkPostal(Database& db, const QString& group, const std::optional<QString>& csv)
@@ -45,21 +44,19 @@ int checkPostal(Database& db, const QString& group, const std::optional<QString>
 }
 
 // The texts that would leave their place, for the group or for every group
-// (a member of several is listed once per text, with its worst overflow).
-int checkFitOf(Database& db, const QString& group, PanelChoice panel)
+// (a member of several is listed once per text, with its worst overflow),
+// placed by the profile named or the run's default.
+int checkFitOf(Database& db, const QString& group, PanelChoice panel, const std::optional<QString>& profileName)
 {
     PrintValues values = runValues(db);
     panel.fontName = runFace(db, panel.fontName);
-    const StoredOffset stored = storedPrintOffset(db);
-    if (!stored.note.isEmpty())
-        QTextStream(stderr) << stored.note << Qt::endl;
-    const PrintOffset offset = stored.offset;
+    const PrintPlacement placement = placementOf(runProfile(db, profileName, panel.type, comingNewYear(), 2));
     const QStringList groups = group == allGroups ? groupNames(db) : QStringList{group};
     std::vector<FitFinding> findings;
     std::map<std::tuple<qint64, QString, bool>, size_t> seen;  // by member, text and kind
     for (const QString& name : groups) {
         const PrintJob job = loadPrintJob(db, name, values.sortkey);
-        for (const FitFinding& f : checkFit({job, values, panel}, QPointF(offset.right, offset.down) * twipsPerMm)) {
+        for (const FitFinding& f : checkFit({job, values, panel}, placement)) {
             const auto [it, added] = seen.try_emplace({f.id, f.what, f.missing.isEmpty()}, findings.size());
             if (added)
                 findings.push_back(f);
@@ -83,22 +80,22 @@ int runCheckCommand(const QStringList& arguments)
     const QCommandLineOption group(u"group"_s, QString(), u"NAME"_s, allGroups);
     const QCommandLineOption csv(u"csv"_s, QString(), u"FILE"_s);
     const QCommandLineOption fit(u"fit"_s, QString());
-    parser.addOptions({group, csv, fit, run.type, run.option, run.font});
+    parser.addOptions({group, csv, fit, run.type, run.option, run.font, run.profile});
     try {
         if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
             throw CommandFailure{2, parser.errorText().isEmpty() ? u"余分な引数があります。"_s : parser.errorText()};
         const bool fitting = parser.isSet(fit);
         if (fitting && parser.isSet(csv))
             throw CommandFailure{2, u"--csv は郵便番号の確認だけに使えます（--fit とは一緒に使えません）。"_s};
-        if (!fitting && (parser.isSet(run.type) || parser.isSet(run.font) || parser.isSet(run.option)))
-            throw CommandFailure{2, u"--type、--option、--font は --fit と一緒に使います。"_s};
+        if (!fitting && (parser.isSet(run.type) || parser.isSet(run.font) || parser.isSet(run.option) || parser.isSet(run.profile)))
+            throw CommandFailure{2, u"--type、--option、--font、--profile は --fit と一緒に使います。"_s};
         const PanelChoice panel = panelChoice(parser, run, u"postcard"_s);
         const std::unique_ptr<Database> roster = openForReading(databasePath(QCoreApplication::applicationDirPath()));
         const QString name = parser.value(group);
         if (name != allGroups && !groupNames(*roster).contains(name))
             throw CommandFailure{2, u"グループ「%1」はありません。"_s.arg(name)};
         if (fitting)
-            return checkFitOf(*roster, name, panel);
+            return checkFitOf(*roster, name, panel, parser.isSet(run.profile) ? std::optional(parser.value(run.profile)) : std::nullopt);
         return checkPostal(*roster, name, parser.isSet(csv) ? std::optional(parser.value(csv)) : std::nullopt);
     } catch (const CommandFailure& f) {
         err << f.message << Qt::endl;

@@ -32,6 +32,7 @@ struct PrintRequest {
     QString group;
     std::optional<QString> pdf, printer;  // neither: the default printer
     PanelChoice panel;
+    std::optional<QString> profile;  // none: the run's default
     int start = 1;
     CardSelection selection;
     bool recordSent = false;
@@ -59,7 +60,7 @@ PrintRequest parse(const QStringList& arguments)
     const QCommandLineOption only(u"only"_s, QString(), u"WHOM"_s);
     const QCommandLineOption includeAll(u"include-all"_s, QString());
     const QCommandLineOption recordSent(u"record-sent"_s, QString());
-    parser.addOptions({group, run.type, run.option, run.font, pdf, printer, start, year.option, only, includeAll, recordSent});
+    parser.addOptions({group, run.type, run.option, run.font, run.profile, pdf, printer, start, year.option, only, includeAll, recordSent});
     if (!parser.parse(arguments))
         throw Failure{2, parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
@@ -78,7 +79,7 @@ PrintRequest parse(const QStringList& arguments)
     const auto given = [&](const QCommandLineOption& o) { return parser.isSet(o) ? std::optional(parser.value(o)) : std::nullopt; };
     const CardSelection selection{year.value(parser), parser.isSet(only) ? recipientsNamed(parser.value(only)) : Recipients::Group,
                                   panel.type == PrintType::NewYearCard, parser.isSet(includeAll)};
-    return {parser.value(group), given(pdf), given(printer), panel, startSlot, selection, parser.isSet(recordSent)};
+    return {parser.value(group), given(pdf), given(printer), panel, given(run.profile), startSlot, selection, parser.isSet(recordSent)};
 }
 
 // Progress on stderr when it is a terminal: "印刷中 120／10000", rewritten in place.
@@ -94,17 +95,17 @@ RunProgress progressOnTerminal(int steps)
 }
 
 // The PDF file, the queue named, or the default queue; the whole run is one printer job.
-std::unique_ptr<PrintOutput> outputFor(const PrintRequest& request, const QString& rosterPath, QPointF offsetMm)
+std::unique_ptr<PrintOutput> outputFor(const PrintRequest& request, const QString& rosterPath, const PrintPlacement& placement)
 {
     const QPageSize paper = paperFor(request.panel.type);
     if (request.pdf)
-        return PrintOutput::toPdfFile(*request.pdf, rosterPath, paper, offsetMm);
+        return PrintOutput::toPdfFile(*request.pdf, rosterPath, paper, placement);
     const QPrinterInfo queue = request.printer ? QPrinterInfo::printerInfo(*request.printer) : QPrinterInfo::defaultPrinter();
     if (queue.isNull()) {
         throw Failure{1, request.printer ? u"プリンタ「%1」がありません。"_s.arg(*request.printer)
                                          : u"プリンタがありません。--pdf FILE で PDF ファイルに書き出せます。"_s};
     }
-    return PrintOutput::toPrinterAsOneJob(queue, paper, offsetMm);
+    return PrintOutput::toPrinterAsOneJob(queue, paper, placement);
 }
 
 // Says on stderr whom the selection left out, and why.
@@ -155,11 +156,8 @@ void print(const PrintRequest& request)
     PanelChoice panel = request.panel;
     panel.fontName = runFace(db, request.panel.fontName);
     const PrintContext context{job, values, panel};
-    const StoredOffset stored = storedPrintOffset(db);
-    if (!stored.note.isEmpty())
-        QTextStream(stderr) << stored.note << Qt::endl;
-    const PrintOffset offset = stored.offset;
-    const auto output = outputFor(request, db.path(), QPointF(offset.right, offset.down));
+    const PrintProfile profile = runProfile(db, request.profile, panel.type, request.selection.year, 1);
+    const auto output = outputFor(request, db.path(), placementOf(profile));
     const int steps = runSteps(context);
     printAllRecords(output->target(), context, progressOnTerminal(steps));
     output->finish();
@@ -179,7 +177,7 @@ QString usageText()
     return u"使い方:\n"
            u"  rostera                名簿の画面を開きます。\n"
            u"  rostera print --group NAME --type postcard|newyear|label|list [--option vertical|label-mark|label-nomark]\n"
-           u"                [--start N] [--font FAMILY] [--pdf FILE | --printer NAME]\n"
+           u"                [--start N] [--font FAMILY] [--profile NAME] [--pdf FILE | --printer NAME]\n"
            u"                [--year Y] [--include-all] [--only received-not-sent|sent-not-received] [--record-sent]\n"
            u"      グループ NAME の全員の分を、印刷画面の全件印刷と同じ内容で PDF ファイル FILE に書き出すか、プリンタ NAME\n"
            u"      （どちらもなければ既定のプリンタ）に 1 つの印刷ジョブとして送ります。プリンタがなければ 1 で終わります。\n"
@@ -189,7 +187,10 @@ QString usageText()
            u"      ラベルと一覧表では label-mark（〒あり、既定）か label-nomark（〒なし）。\n"
            u"      --start: ラベルの 1 枚目で使い始める位置（既定 1）。ラベルの寸法は最後に保存したテンプレート（なければ既定値）、\n"
            u"      一覧表の並び順は印刷設定のソートキーを使います。\n"
-           u"      --font: 印刷に使うフォント（既定は印刷画面で最後に選んだもの、なければ明朝体。インストールされていない名前は誤り）。印刷設定（敬称、差出人）と印刷位置の補正は保存済みの値を使います。\n"
+           u"      --font: 印刷に使うフォント（既定は印刷画面で最後に選んだもの、なければ明朝体。インストールされていない名前は誤り）。印刷設定（敬称、差出人）は保存済みの値を使います。\n"
+           u"      --profile: 印刷設定で保存した印刷プロファイル（位置の補正と倍率）の名前。既定は用紙が印刷形式に合う最初の\n"
+           u"      プロファイル（newyear は --year の年の年賀はがき、なければ年の指定のない年賀はがき。postcard は郵便はがき、\n"
+           u"      label はラベル）、なければ標準。list はいつも標準です。ない名前では理由を表示して 1 で終わり、何も書き出しません。\n"
            u"      画面は開きません。成功で 0、引数の誤り・グループがない・データベースの誤りでは理由を表示して 0 以外で終わります。\n"           u"      年賀状の履歴: --year は年賀状の年（既定は来る正月の年。11 月からは翌年）。newyear では、その年に喪中の\n"
            u"      名簿データと、その年までに年賀状じまいした名簿データを除きます（--include-all で除きません）。\n"
            u"      --only received-not-sent はその年に届いたが送っていない人、sent-not-received は送ったが届いていない人だけを\n"
@@ -204,10 +205,11 @@ QString usageText()
            u"      郵便番号がない・形式が違う・辞書にない・住所と一致しない名簿データを、ID、名前、郵便番号、住所、内容の\n"
            u"      順に表示します（--csv ではシフトJIS の CSV ファイルに書き出します）。名簿データは変えません。\n"
            u"      該当なしで 0、該当ありで 1、誤り（辞書がない、グループがないなど）で 2 で終わります。\n"
-           u"  rostera check --fit [--group NAME] [--type postcard|newyear|label|list] [--option …] [--font FAMILY]\n"
+           u"  rostera check --fit [--group NAME] [--type postcard|newyear|label|list] [--option …] [--font FAMILY] [--profile NAME]\n"
            u"      印刷したとき、はがきの印刷できる範囲や宛名に住所がはみ出す、ラベルに収まらない、一覧表の隣の欄に\n"
            u"      かかる名簿データを、ID、名前、はみ出す文字（住所、名前など）、はみ出す長さ（mm）の順に表示します。\n"
-           u"      --type の既定は postcard、グループの既定は全グループ。終わりの状態は郵便番号の確認と同じです。\n"
+           u"      --type の既定は postcard、グループの既定は全グループ。--profile は print と同じ（年賀状は来る正月の年の既定）で、\n"
+           u"      ない名前は誤りです。終わりの状態は郵便番号の確認と同じです。\n"
            u"  rostera postal-update FILE…\n"
            u"      日本郵便の郵便番号データ（KEN_ALL.CSV、utf_ken_all.csv、JIGYOSYO.CSV）から Rostera の郵便番号辞書を作り、\n"
            u"      以後の検索と確認に使います（利用者のデータフォルダの Rostera/postal）。ファイルはすべて確かめてから使い、\n"

@@ -2,6 +2,7 @@
 
 #include "layouts/LabelLayout.h"
 #include "output/PrintFace.h"
+#include "output/PrintPlacement.h"
 #include "roster/NewYearHistory.h"
 #include "store/DbError.h"
 #include "store/OutputFile.h"
@@ -80,4 +81,14 @@ QString runFace(Database& db, const QString& requested)
     if (!requested.isEmpty() && face.compare(requested.trimmed(), Qt::CaseInsensitive) != 0)
         throw CommandFailure{2, u"フォント「%1」はありません。"_s.arg(requested)};
     return face;
+}
+
+PrintProfile runProfile(Database& db, const std::optional<QString>& requested, PrintType type, int newYear,
+                        int unknownStatus)
+{
+    const QString name = requested ? *requested : defaultProfileName(db, stockOf(type), newYear);
+    const auto profile = printProfile(db, name);
+    if (!profile)
+        throw CommandFailure{unknownStatus, u"印刷プロファイル「%1」はありません。"_s.arg(name)};
+    return *profile;
 }

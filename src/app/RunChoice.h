@@ -2,10 +2,12 @@
 
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
+#include "roster/PrintProfiles.h"
 
 #include <QCommandLineOption>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Database;
 class QCommandLineParser;
@@ -16,11 +18,12 @@ struct CommandFailure {
     QString message;
 };
 
-// The options --type, --option and --font that print and check --fit share.
+// The options --type, --option, --font and --profile that print and check --fit share.
 struct RunOptions {
     QCommandLineOption type{QStringLiteral("type"), QString(), QStringLiteral("TYPE")};
     QCommandLineOption option{QStringLiteral("option"), QString(), QStringLiteral("OPTION"), QStringLiteral("vertical")};
     QCommandLineOption font{QStringLiteral("font"), QString(), QStringLiteral("FAMILY")};
+    QCommandLineOption profile{QStringLiteral("profile"), QString(), QStringLiteral("NAME")};
 };
 
 // Runs a command's work and gives its exit status: 0 when done; a refusal with
@@ -46,3 +49,8 @@ PanelChoice panelChoice(const QCommandLineParser& parser, const RunOptions& opti
 // name (CommandFailure, status 2).
 PrintValues runValues(Database& db);
 QString runFace(Database& db, const QString& requested);
+// The print profile of a run: the one named, else the run's default for the
+// type and New Year. A name the roster lacks is refused (CommandFailure with
+// unknownStatus).
+PrintProfile runProfile(Database& db, const std::optional<QString>& requested, PrintType type, int newYear,
+                        int unknownStatus);

@@ -74,17 +74,18 @@ std::vector<ColumnCell> alignedCells(const QString& piece, const ColumnStyle& st
 // The target is at the style's size.
 struct ColumnSetting {
     double points, advance, glyphHeight;
+    double length;  // of a full column
 };
 ColumnSetting settingFor(const Target& t, const ColumnStyle& style, qsizetype places)
 {
     const double normal = t.lineHeight() + style.pitch;
-    if (places <= style.limit)
-        return {double(style.points), normal, 1};
     const double length = style.limit * normal, em = style.points * 20.0;
+    if (places <= style.limit)
+        return {double(style.points), normal, 1, length};
     if (const double advance = length / double(places); advance >= tightestAdvance * em)
-        return {double(style.points), advance, std::min(1.0, advance / em)};
+        return {double(style.points), advance, std::min(1.0, advance / em), length};
     const double points = std::max(smallestSize * style.points, length / (double(places) * tightestAdvance * 20));
-    return {points, tightestAdvance * points * 20, tightestAdvance};
+    return {points, tightestAdvance * points * 20, tightestAdvance, length};
 }
 
 // Upright figures centred in the column, narrowed to its width if need be.
@@ -125,6 +126,8 @@ void drawColumn(Target& t, const ColumnStyle& style, double x, const std::vector
         t.setTextScale(1, 1);
     if (smaller)
         t.setFontSize(style.points);
+    if (const double past = double(cells.size()) * set.advance - set.length; past > 0)
+        t.overrun(past);
 }
 
 } // namespace
@@ -143,12 +146,6 @@ std::array<QString, 3> columnSplit(const QString& text, int limit)
             piece = QString(limit - length, u'\u3000') + piece;
     }
     return p;
-}
-
-double columnLength(const Target& target, const ColumnStyle& style)
-{
-    const double lineHeight = target.lineHeight() * style.points / target.fontSize();  // in proportion to the size
-    return style.limit * (lineHeight + style.pitch);
 }
 
 int drawColumns(Target& target, const ColumnStyle& style, const QString& text)

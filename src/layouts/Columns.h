@@ -29,15 +29,12 @@ struct ColumnStyle {
     NumeralStyle numerals = NumeralStyle::Positional;
 };
 
-// A full column's length: the limit's places at the style's size (twips), in
-// the target's current face.
-double columnLength(const Target& target, const ColumnStyle& style);
-
 // The text in vertical columns from the style's x leftwards, broken by the
 // column split, digits by the numeral style. A column of more places than the
 // limit is condensed to fit the column's length (the advance down to 85 % of
 // the em, the glyphs shortened with it), then set smaller (down to 70 %); what
-// still does not fit runs on past the column's length. Returns the x of a
+// still does not fit runs on past the column's length, told to the target as
+// an overrun. Returns the x of a
 // further column: x less a step per column printed.
 int drawColumns(Target& target, const ColumnStyle& style, const QString& text);
 

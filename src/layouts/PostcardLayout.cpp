@@ -39,15 +39,6 @@ qint64 idOf(const PrintMember* m)
     return m ? m->row.id() : 0;
 }
 
-// Columns of the style stay right of the name column, on the card and within a column's length.
-QRectF columnsPlace(const Target& t, const ColumnStyle& style, double left)
-{
-    QRectF place = printable();
-    place.setLeft(left);
-    place.setBottom(std::min(place.bottom(), style.y + columnLength(t, style)));
-    return place;
-}
-
 void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
 {
     const ConvertMode mode = modeOf(c.panel);
@@ -56,17 +47,15 @@ void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
     const auto field = [&](AddresseeField f) { return convertForPrint(addresseeField(m, f), mode); };
     drawPostalDigits(t, 14, 630, addresseeField(m, AddresseeField::PostalCode), PostalBoxes::Addressee);
     const CardNames names(m, v.honorific, mode, printable());
-    const ColumnStyle address{12, 5000, 1400, 30, 20, 300, numerals};
-    t.beginPart(idOf(m), u"住所"_s, columnsPlace(t, address, names.right()));
-    int x = drawAddressColumns(t, address, field(AddresseeField::Address1));
+    // The address columns stay right of the name column and on the card.
+    QRectF addressPlace = printable();
+    addressPlace.setLeft(names.right());
+    t.beginPart(idOf(m), u"住所"_s, addressPlace);
+    int x = drawAddressColumns(t, {12, 5000, 1400, 30, 20, 300, numerals}, field(AddresseeField::Address1));
     x = drawColumns(t, {12, x, 1400, 30, 20, 300, numerals}, field(AddresseeField::Address2));
     // Company and department smaller after the address, then the care-of line.
-    const ColumnStyle company{10, x, 1940, 20, 25, 250, numerals};
-    t.beginPart(idOf(m), u"住所"_s, columnsPlace(t, company, names.right()));
-    x = drawColumns(t, company, field(AddresseeField::Company));
-    const ColumnStyle careOf{12, x, 1940, 30, 20, 300, numerals};
-    t.beginPart(idOf(m), u"住所"_s, columnsPlace(t, careOf, names.right()));
-    drawColumns(t, careOf, field(AddresseeField::CareOf));
+    x = drawColumns(t, {10, x, 1940, 20, 25, 250, numerals}, field(AddresseeField::Company));
+    drawColumns(t, {12, x, 1940, 30, 20, 300, numerals}, field(AddresseeField::CareOf));
     names.draw(t, idOf(m));
     t.beginPart(idOf(m), u"差出人"_s, printable());
     drawPostalDigits(t, 11, c.panel.type == PrintType::NewYearCard ? 6930 : 7730, v.senderzip, PostalBoxes::Sender);

@@ -3,8 +3,6 @@
 #include "roster/LabelTemplates.h"
 #include "store/Parameters.h"
 
-#include <QStringList>
-
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -74,38 +72,6 @@ void setLabelDefaultsIfUnset(PrintValues& values)
 {
     if (values.labelset[4] == 0 || values.labelset[5] == 0)
         values.labelset = {3, 6, 5, 7, 60, 30, 5, 15};
-}
-
-bool isUsable(const PrintOffset& offset)
-{
-    return std::abs(offset.right) <= maxOffsetMm && std::abs(offset.down) <= maxOffsetMm;  // false for NaN
-}
-
-StoredOffset storedPrintOffset(Database& db)
-{
-    const auto stored = readParameter(db, u"印刷補正"_s);
-    if (!stored)
-        return {};
-    const QStringList parts = stored->split(u',');
-    bool rightOk = false, downOk = false;
-    const PrintOffset offset{parts.value(0).toDouble(&rightOk), parts.value(1).toDouble(&downOk)};
-    if (parts.size() == 2 && rightOk && downOk && isUsable(offset))
-        return {offset, QString()};
-    const PrintOffset defaults;
-    return {defaults, u"保存されている印刷位置の補正「%1」は使えない値のため、既定の補正（右 %2 mm、下 %3 mm）で印刷します。"_s
-                          .arg(*stored)
-                          .arg(defaults.right)
-                          .arg(defaults.down)};
-}
-
-PrintOffset printOffset(Database& db)
-{
-    return storedPrintOffset(db).offset;
-}
-
-void setPrintOffset(Database& db, const PrintOffset& offset)
-{
-    replaceParameter(db, u"印刷補正"_s, u"%1,%2"_s.arg(offset.right).arg(offset.down));
 }
 
 int labelValue(double entered)

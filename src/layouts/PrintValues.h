@@ -29,28 +29,6 @@ struct PrintValues {
     bool fontstarted = false;        // TypeRoll started since the print screen opened
 };
 
-// Where the printer's twips meet the card: the shift of printer and PDF output,
-// in mm to the right and down (parameter 印刷補正, "x,y"). The default centres the
-// addressee's postal digits in the red boxes of a standard card printed at 100 %.
-struct PrintOffset {
-    double right = 3.05, down = 2.43;
-};
-// Beyond half a card's width no card would be printed on at all.
-constexpr double maxOffsetMm = 50;
-// Both numbers, within ±maxOffsetMm.
-bool isUsable(const PrintOffset& offset);
-
-// The stored offset, or the default when none is stored. A stored value that
-// is not usable (not a number, infinite, too far) gives the default, and the
-// note tells so; the note is empty otherwise.
-struct StoredOffset {
-    PrintOffset offset;
-    QString note;
-};
-StoredOffset storedPrintOffset(Database& db);
-PrintOffset printOffset(Database& db);
-void setPrintOffset(Database& db, const PrintOffset& offset);
-
 // paramset: the six print parameters into the print values; a missing one is
 // created as " ", a missing honorific as 様 (one cleared on purpose is " ").
 // The numeral style too (位取り when none is stored).

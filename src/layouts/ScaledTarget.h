@@ -32,6 +32,7 @@ public:
         inner.beginPart(recordId, what, QRectF(place.topLeft() * factor, place.size() * factor));
     }
 
+    void overrun(double twips) override { inner.overrun(twips * factor); }
     void leftOut(qint64 recordId, const QString& what, double twips) override
     {
         inner.leftOut(recordId, what, twips * factor);

@@ -49,6 +49,10 @@ public:
     {
         Q_UNUSED(recordId) Q_UNUSED(what) Q_UNUSED(place)
     }
+    // For fit checks: the text just drawn runs that far (twips) past the length
+    // its layout gives it (a column condensed and set smaller as far as it may
+    // be). It counts for the part begun last. Targets that draw ignore it.
+    virtual void overrun(double twips) { Q_UNUSED(twips) }
     // For fit checks: a member's text (named as for beginPart) left undrawn,
     // lacking that much room (twips). Targets that draw ignore it.
     virtual void leftOut(qint64 recordId, const QString& what, double twips)

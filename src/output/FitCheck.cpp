@@ -18,7 +18,7 @@ using Part = std::pair<qint64, QString>;  // a member's ID and the text named
 // the part's place, and the characters drawn as a missing glyph's box.
 class InkSurface : public Surface {
 public:
-    explicit InkSurface(QPointF offset) : shift(offset) {}
+    explicit InkSurface(const QTransform& toPaper) : placement(toPaper) {}
 
     void beginPart(const Part& p, const QRectF& where)
     {
@@ -31,9 +31,9 @@ public:
             return;
         for (qsizetype i = 0; i < glyphs.glyphs.size(); ++i) {
             const QRectF box = glyphs.font.boundingRect(glyphs.glyphs[i]);
-            const QRectF ink = QRectF(box.x() * glyphs.scale.width(), box.y() * glyphs.scale.height(),
-                                      box.width() * glyphs.scale.width(), box.height() * glyphs.scale.height())
-                                   .translated(glyphs.positions[i] + shift);
+            const QRectF scaled(box.x() * glyphs.scale.width(), box.y() * glyphs.scale.height(),
+                                box.width() * glyphs.scale.width(), box.height() * glyphs.scale.height());
+            const QRectF ink = placement.mapRect(scaled.translated(glyphs.positions[i]));
             if (ink.isEmpty())
                 continue;
             const double over = std::max({place.left() - ink.left(), ink.right() - place.right(), place.top() - ink.top(),
@@ -48,14 +48,19 @@ public:
     void leftOut(const Part& p, double twips)
     {
         double& worst = overflows[p];
-        worst = std::max(worst, twips);
+        worst = std::max(worst, twips * placement.m22());  // the room lacking, on the paper
+    }
+    void overrun(double twips)
+    {
+        if (part.first != 0)
+            leftOut(part, twips);
     }
 
     std::map<Part, double> overflows;  // twips
     std::map<Part, QString> missing;
 
 private:
-    QPointF shift;
+    QTransform placement;
     Part part{0, QString()};
     QRectF place;
 };
@@ -71,6 +76,7 @@ public:
         ink.beginPart({recordId, what}, place);
     }
     void leftOut(qint64 recordId, const QString& what, double twips) override { ink.leftOut({recordId, what}, twips); }
+    void overrun(double twips) override { ink.overrun(twips); }
 
 private:
     InkSurface& ink;
@@ -78,10 +84,10 @@ private:
 
 } // namespace
 
-std::vector<FitFinding> checkFit(const PrintContext& context, QPointF offsetTwips)
+std::vector<FitFinding> checkFit(const PrintContext& context, const PrintPlacement& placement)
 {
-    // The offset moves the texts against the card or label stock; the list moves whole on plain paper.
-    InkSurface ink(context.panel.type == PrintType::List ? QPointF() : offsetTwips);
+    // The placement moves the texts against the card or label stock; the list moves whole on plain paper.
+    InkSurface ink(context.panel.type == PrintType::List ? QTransform() : placement.toPaper());
     FitTarget target(ink);
     printAllRecords(target, context, [](int) { return true; });
     target.flush();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "layouts/PrintContext.h"
+#include "output/PrintPlacement.h"
 
-#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -20,9 +20,9 @@ struct FitFinding {
 };
 
 // The whole run drawn as the printer and PDF output draw it, without a page:
-// the ink of its glyphs, shifted by the print offset (twips), against each
+// the ink of its glyphs, placed as the profile places them, against each
 // text's place. One finding per member, text and kind, in the members' order.
-std::vector<FitFinding> checkFit(const PrintContext& context, QPointF offsetTwips);
+std::vector<FitFinding> checkFit(const PrintContext& context, const PrintPlacement& placement);
 
 // A finding as one line, tab separated: ID, name (line breaks and tabs written
 // as \n, \t), what, and "2.3 mm" or "字形なし: 𱍊".

@@ -39,6 +39,16 @@ QByteArray decimal(double value)
     return text == "-0" ? "0" : text;
 }
 
+// The matrix of every page from content units (up from the top-left corner) to
+// the page's points, through the placement on the paper: positions, font sizes
+// and rectangles scaled, the offset added after.
+QByteArray contentMatrix(const QTransform& toPaper, double pageHeight)
+{
+    const auto factor = [](double m) { return QByteArray::number(m / unitsPerPoint, 'g', 10); };
+    return factor(toPaper.m11()) + ' ' + factor(-toPaper.m12()) + ' ' + factor(-toPaper.m21()) + ' ' + factor(toPaper.m22()) + ' ' +
+           decimal(toPaper.dx() / 20) + ' ' + decimal(pageHeight - toPaper.dy() / 20) + " cm\n";
+}
+
 QByteArray hex4(quint32 value)
 {
     return QByteArray::number(value, 16).rightJustified(4, '0');
@@ -124,13 +134,12 @@ struct PdfDocument::Font {
     }
 };
 
-PdfDocument::PdfDocument(QIODevice& device, QSizeF pagePoints, QPointF offsetTwips, const QString& documentTitle)
-    : out(device), page(pagePoints), offset(offsetTwips), title(documentTitle), entries(pageStartId + 1)
+PdfDocument::PdfDocument(QIODevice& device, QSizeF pagePoints, const QTransform& toPaper, const QString& documentTitle)
+    : out(device), page(pagePoints), title(documentTitle), entries(pageStartId + 1)
 {
     entries[0].field3 = 65535;  // the head of the free list
     write("%PDF-1.5\n%\xE2\xE3\xCF\xD3\n");
-    const QByteArray scale = QByteArray::number(1 / unitsPerPoint, 'g', 10);
-    writeStream(pageStartId, {}, scale + " 0 0 " + scale + " 0 " + decimal(page.height()) + " cm\n");
+    writeStream(pageStartId, {}, contentMatrix(toPaper, page.height()));
 }
 
 PdfDocument::~PdfDocument() = default;
@@ -138,7 +147,7 @@ PdfDocument::~PdfDocument() = default;
 // Content units, up from the page's top-left corner (where the content's matrix puts the origin).
 std::pair<qint64, qint64> PdfDocument::toContent(QPointF twips) const
 {
-    return {units(twips.x() + offset.x()), -units(twips.y() + offset.y())};
+    return {units(twips.x()), -units(twips.y())};
 }
 
 int PdfDocument::newObject()

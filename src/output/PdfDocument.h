@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QSizeF>
+#include <QTransform>
 #include <map>
 #include <memory>
 #include <vector>
@@ -15,11 +16,12 @@ class QIODevice;
 // resource dictionary and one size; a page's content is a compressed stream of
 // positioned glyphs, a column written as successive lines of one leading, so a
 // postcard takes a few hundred bytes. Coordinates are twips from the page's
-// top-left corner, shifted by the offset. Write failures show on the device
-// (the caller checks it).
+// top-left corner, placed on the paper by one matrix that every page's content
+// starts with. Write failures show on the device (the caller checks it).
 class PdfDocument {
 public:
-    PdfDocument(QIODevice& out, QSizeF pagePoints, QPointF offsetTwips, const QString& title);
+    // toPaper: from the layouts' twips to the paper's (the profile's scale and offset).
+    PdfDocument(QIODevice& out, QSizeF pagePoints, const QTransform& toPaper, const QString& title);
     ~PdfDocument();
 
     // Ends the current page, if any, and begins the next.
@@ -49,7 +51,6 @@ private:
 
     QIODevice& out;
     QSizeF page;
-    QPointF offset;
     QString title;
     QByteArray buffer;  // written to the device in large pieces
     qint64 written = 0;

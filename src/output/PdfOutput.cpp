@@ -5,9 +5,9 @@
 
 using namespace Qt::StringLiterals;
 
-PdfOutput::PdfOutput(std::unique_ptr<OutputFile> f, const QPageSize& paper, QPointF offsetTwips)
+PdfOutput::PdfOutput(std::unique_ptr<OutputFile> f, const QPageSize& paper, const QTransform& toPaper)
     : PrintOutput(static_cast<Surface&>(*this)), file(std::move(f)),
-      document(std::make_unique<PdfDocument>(*file, paper.size(QPageSize::Point), offsetTwips, u"Rostera"_s))
+      document(std::make_unique<PdfDocument>(*file, paper.size(QPageSize::Point), toPaper, u"Rostera"_s))
 {
 }
 

@@ -9,7 +9,8 @@ class PdfDocument;
 // first drawing; the file put in place by finish() when something was drawn.
 class PdfOutput : private Surface, public PrintOutput {
 public:
-    PdfOutput(std::unique_ptr<OutputFile> file, const QPageSize& paper, QPointF offsetTwips);
+    // toPaper: from the layouts' twips to the paper's.
+    PdfOutput(std::unique_ptr<OutputFile> file, const QPageSize& paper, const QTransform& toPaper);
     ~PdfOutput() override;
     void finish() override;
 

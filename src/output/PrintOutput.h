@@ -2,6 +2,7 @@
 
 #include "layouts/PostcardFace.h"
 #include "output/PainterTarget.h"
+#include "output/PrintPlacement.h"
 
 #include <QPageSize>
 #include <functional>
@@ -22,15 +23,16 @@ QPageSize paperFor(PrintType type);
 class PrintOutput {
 public:
     // Null when there is no printer and the user cancels the file dialog. Every
-    // page is shifted by the offset (mm right and down). The roster's own files
+    // page is placed on the paper as the placement says. The roster's own files
     // are never written to.
     static std::unique_ptr<PrintOutput> open(QWidget* parent, Dialogs& dialogs, const QString& rosterPath,
-                                             const QPageSize& paper, QPointF offsetMm);
+                                             const QPageSize& paper, const PrintPlacement& placement);
     // The same to a PDF file, without asking.
     static std::unique_ptr<PrintOutput> toPdfFile(const QString& path, const QString& rosterPath, const QPageSize& paper,
-                                                  QPointF offsetMm);
+                                                  const PrintPlacement& placement);
     // The same to a printer queue as one print job of every page.
-    static std::unique_ptr<PrintOutput> toPrinterAsOneJob(const QPrinterInfo& queue, const QPageSize& paper, QPointF offsetMm);
+    static std::unique_ptr<PrintOutput> toPrinterAsOneJob(const QPrinterInfo& queue, const QPageSize& paper,
+                                                          const PrintPlacement& placement);
     virtual ~PrintOutput();
 
     Target& target() { return printTarget; }
@@ -49,5 +51,5 @@ protected:
 // in a message box over the window. A drawing that returns false was cancelled:
 // the PDF file is not written. True when the run completed: the PDF file
 // written or the printer job accepted.
-bool runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper, QPointF offsetMm,
-                 const std::function<bool(Target&)>& draw);
+bool runPrintJob(QWidget* parent, Dialogs& dialogs, const QString& rosterPath, const QPageSize& paper,
+                 const PrintPlacement& placement, const std::function<bool(Target&)>& draw);

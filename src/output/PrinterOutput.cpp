@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-PrinterOutput::PrinterOutput(std::unique_ptr<QPrinter> p, const QPageSize& paper, QPointF offset, bool oneJob)
-    : PrintOutput(static_cast<Surface&>(*this)), printer(std::move(p)), offsetTwips(offset),
+PrinterOutput::PrinterOutput(std::unique_ptr<QPrinter> p, const QPageSize& paper, const QTransform& placement, bool oneJob)
+    : PrintOutput(static_cast<Surface&>(*this)), printer(std::move(p)), toPaper(placement),
       jobPerEnd(!oneJob)
 {
     printer->setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
@@ -19,7 +19,7 @@ PrinterOutput::~PrinterOutput()
         painterOnDevice.end();
 }
 
-// Coordinates in twips from the paper's top-left corner.
+// Coordinates in twips from the paper's top-left corner, placed as the profile says.
 void PrinterOutput::begin()
 {
     // A new job on the printer; otherwise the next page of the job.
@@ -32,7 +32,7 @@ void PrinterOutput::begin()
     painterOnDevice.resetTransform();
     const double perTwip = printer->logicalDpiX() / 1440.0;
     painterOnDevice.scale(perTwip, perTwip);
-    painterOnDevice.translate(offsetTwips);
+    painterOnDevice.setTransform(toPaper, true);
     pageOpen = true;
 }
 

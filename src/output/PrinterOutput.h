@@ -8,7 +8,8 @@
 // A print run on a printer queue: a job per endJob, or the whole run as one job.
 class PrinterOutput : private PainterSurface, public PrintOutput {
 public:
-    PrinterOutput(std::unique_ptr<QPrinter> printer, const QPageSize& paper, QPointF offsetTwips, bool oneJob);
+    // toPaper: from the layouts' twips to the paper's.
+    PrinterOutput(std::unique_ptr<QPrinter> printer, const QPageSize& paper, const QTransform& toPaper, bool oneJob);
     ~PrinterOutput() override;
     void finish() override;
 
@@ -21,7 +22,7 @@ private:
 
     std::unique_ptr<QPrinter> printer;
     QPainter painterOnDevice;
-    QPointF offsetTwips;
+    QTransform toPaper;
     bool jobPerEnd = false;  // a printer job ends at each endJob (else the run is one job)
     bool pageOpen = false;  // something is drawn on the current page
 };

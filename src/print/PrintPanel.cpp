@@ -72,6 +72,10 @@ void PrintPanel::buildControls()
     printAllButton = makeButton(this, {u"Command1"_s, u"全件印刷"_s, {120, 3480, 1095, 375}});
     backButton = makeButton(this, {u"Command6"_s, u"＜"_s, {1680, 3930, 375, 375}});
     forwardButton = makeButton(this, {u"Command5"_s, u"＞"_s, {2040, 3930, 375, 375}});
+    // The print profile, under the step buttons and over the preview's scale.
+    makeLabel(this, {u"LabelProfile"_s, u"印刷プロファイル"_s, {120, 4245, 1455, 255}, points});
+    profileBox = makeDropDownCombo(this, {u"ProfileBox"_s, {120, 4500, 2295, 285}});
+    profileBox->setAccessibleName(u"印刷プロファイル"_s);
     scaleLabel = makeLabel(this, {u"Label3"_s, QString(), {120, 4800, 2295, 255}, 9.75});
     checkButton = makeButton(this, {u"Command7"_s, u"住所確認"_s, {120, 5280, 1095, 375}});
     buildHistoryControls();
@@ -105,7 +109,8 @@ void PrintPanel::connectHandlers()
     guard.onActivated(optionBox, [this](int) { choosePostcardOption(); });
     guard.onActivated(markBox, [this](int) { redrawPreview(); });
     guard.onActivated(fontBox, [this](int) { redrawPreview(); });
-    for (DropDownCombo* box : {typeBox, optionBox, markBox, fontBox})
+    guard.onActivated(profileBox, [this](int) { redrawPreview(); });
+    for (DropDownCombo* box : {typeBox, optionBox, markBox, fontBox, profileBox})
         connect(box, &DropDownCombo::droppedDown, this, &PrintPanel::pause);
     guard.onClicked(forwardButton, [this] { stepForward(); });
     guard.onClicked(backButton, [this] { stepBack(); });
@@ -114,7 +119,13 @@ void PrintPanel::connectHandlers()
     guard.onClicked(settingsButton, [this] { emit settingsRequested(); });
     guard.onClicked(closeButton, [this] { emit closeRequested(); });
     guard.onClicked(checkButton, [this] { checkAddresses(); });
-    connect(yearBox, &QSpinBox::valueChanged, this, [this] { guard.run([this] { selectCards(); }); });
+    connect(yearBox, &QSpinBox::valueChanged, this, [this] {
+        guard.run([this] {
+            selectCards();
+            if (printType() == PrintType::NewYearCard)
+                chooseDefaultProfile();
+        });
+    });
     guard.onActivated(recipientsBox, [this](int) { selectCards(); });
     connect(recipientsBox, &DropDownCombo::droppedDown, this, &PrintPanel::pause);
     connect(includeAllBox, &QCheckBox::toggled, this, [this] { guard.run([this] { selectCards(); }); });
@@ -132,6 +143,7 @@ void PrintPanel::setUp()
     markBox->addItems({u"ラベル（〒あり）"_s, u"ラベル（〒なし）"_s});
     markBox->setCurrentIndex(0);
     markBox->hide();
+    reloadProfiles();
     typeBox->setCurrentIndex(0);
     chooseType();
     optionBox->setCurrentIndex(0);
@@ -159,6 +171,39 @@ CardSelection PrintPanel::cardSelection() const
 {
     return {yearBox->value(), Recipients(std::max(0, recipientsBox->currentIndex())),
             printType() == PrintType::NewYearCard, includeAllBox->isChecked()};
+}
+
+QString PrintPanel::profileName() const
+{
+    return profileBox->currentText();
+}
+
+void PrintPanel::reloadProfiles()
+{
+    const QString chosen = profileName();
+    profileBox->clear();
+    for (const PrintProfile& profile : printProfiles(db))
+        profileBox->addItem(profile.name);
+    const int kept = profileBox->findText(chosen);
+    if (kept >= 0)
+        profileBox->setCurrentIndex(kept);
+    else
+        chooseDefaultProfile();
+}
+
+void PrintPanel::chooseDefaultProfile()
+{
+    const auto type = printType();
+    const QString name = defaultProfileName(db, type ? stockOf(*type) : std::nullopt, yearBox->value());
+    profileBox->setCurrentIndex(profileBox->findText(name));
+}
+
+PrintPlacement PrintPanel::placement()
+{
+    auto profile = printProfile(db, profileName());
+    if (!profile)
+        profile = printProfile(db, standardProfile);
+    return profile ? placementOf(*profile) : PrintPlacement{};
 }
 
 void PrintPanel::reloadJob()
@@ -209,6 +254,7 @@ void PrintPanel::chooseType()
     backButton->setEnabled(postcard);
     scaleLabel->setText(postcard ? u"はがきサイズ\u300090%"_s : u"Ａ４サイズ\u300045%"_s);
     includeAllBox->setEnabled(printType() == PrintType::NewYearCard);
+    chooseDefaultProfile();
     selectCards();
     redrawPreview();
     if (printType() == PrintType::Labels)
@@ -321,8 +367,7 @@ bool PrintPanel::runPrint(const std::function<bool(Target&)>& run)
 {
     if (!printType() || !job)
         return false;
-    const PrintOffset offset = printOffset(db);
-    return runPrintJob(this, guard.dialogs(), db.path(), paperFor(*printType()), QPointF(offset.right, offset.down), run);
+    return runPrintJob(this, guard.dialogs(), db.path(), paperFor(*printType()), placement(), run);
 }
 
 PrintContext PrintPanel::context() const
@@ -364,8 +409,7 @@ QString PrintPanel::fitReport()
 {
     if (!job || !printType())
         return {};
-    const PrintOffset offset = printOffset(db);
-    const std::vector<FitFinding> findings = checkFit(context(), QPointF(offset.right, offset.down) * (1440 / 25.4));
+    const std::vector<FitFinding> findings = checkFit(context(), placement());
     if (findings.empty())
         return {};
     QStringList lines;

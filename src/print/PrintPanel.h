@@ -2,6 +2,7 @@
 
 #include "layouts/PostcardFace.h"
 #include "layouts/PrintContext.h"
+#include "output/PrintPlacement.h"
 #include "roster/CardSelection.h"
 #include "ui/Boundary.h"
 
@@ -26,7 +27,8 @@ enum class RunWord { None, Forward, Back, Single, All };
 
 // The print screen's control panel: print type, print option, postal
 // mark option and font; stepping through the group's records in the preview;
-// printing one or all; the print settings. Its repaint timer redraws the preview.
+// printing one or all, placed by the print profile chosen; the print settings.
+// Its repaint timer redraws the preview.
 class PrintPanel : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +66,12 @@ public:
     // Whom the run prints for, by the New Year history: the year, the
     // recipients and whether a 年賀状 run leaves out mourning and stopped records.
     CardSelection cardSelection() const;
+    // The print profile the runs and the fit report use: the run's default on
+    // choosing the print type (and a 年賀状 run's year), or the user's choice.
+    QString profileName() const;
+    // The profiles listed afresh (after the print settings change them), the
+    // choice kept while it still exists, else the run's default.
+    void reloadProfiles();
 
 signals:
     // 印刷設定, ラベル chosen (the label settings) and 閉じる, which the print frame carries out.
@@ -81,6 +89,9 @@ private:
     QString postalReport();
     QString fitReport();
     void buildHistoryControls();
+    void chooseDefaultProfile();
+    // The chosen profile's placement; 標準's should it be gone.
+    PrintPlacement placement();
     void paintPreview(Target& target);
     PrintContext context() const;
     // The run draws; false when it was cancelled (nothing is then written).
@@ -114,6 +125,7 @@ private:
     DropDownCombo* recipientsBox = nullptr;
     QCheckBox* includeAllBox = nullptr;    // mourning and stopped records printed too
     QLabel* leftOutLabel = nullptr;        // how many the history left out, and why
+    DropDownCombo* profileBox = nullptr;   // the print profile
     std::optional<PrintJob> loaded;        // the group's members, loaded once
     std::optional<PrintJob> job;           // those the history selects
     int row = 1;                           // currentrow

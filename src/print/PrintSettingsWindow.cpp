@@ -1,9 +1,8 @@
 #include "print/PrintSettingsWindow.h"
 
-#include "layouts/Columns.h"
-#include "layouts/PostcardFace.h"
 #include "layouts/PrintValues.h"
 #include "output/PrintOutput.h"
+#include "print/AlignmentPage.h"
 #include "roster/Fields.h"
 #include "roster/SortKeys.h"
 #include "store/Database.h"
@@ -27,8 +26,11 @@ namespace {
 
 constexpr qreal labelPoints = 11.25;
 
-// The frames the two bold captions head: (left, top, right, bottom) in twips.
-constexpr int frames[3][4] = {{120, 240, 6240, 2400}, {120, 2760, 6240, 3480}, {120, 4140, 6240, 5100}};
+// The frames the three bold captions head: (left, top, right, bottom) in twips.
+constexpr int frames[3][4] = {{120, 240, 6240, 2400}, {120, 2760, 6240, 3480}, {120, 4140, 6240, 6540}};
+
+// The numeral styles' captions, in the order of NumeralStyle.
+const QString numeralCaptions[] = {u"漢数字 位取り（一〇五）"_s, u"漢数字 十（二十三）"_s, u"算用数字（23）"_s};
 
 // A blank field ("" or the stored " ") shows empty.
 QString shown(const QString& value)
@@ -36,17 +38,27 @@ QString shown(const QString& value)
     return isBlank(value) ? QString() : value;
 }
 
+// The number typed (full-width digits too); none for anything else.
+std::optional<double> typedNumber(const QLineEdit* box)
+{
+    bool ok = false;
+    const double value = box->text().normalized(QString::NormalizationForm_KC).trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
 } // namespace
 
-PrintSettingsWindow::PrintSettingsWindow(Database& database, Dialogs& dialogs, PrintValues& printValues)
+PrintSettingsWindow::PrintSettingsWindow(Database& database, Dialogs& dialogs, PrintValues& printValues, const QString& profile)
     : db(database), guard(dialogs, this), values(printValues)
 {
     setObjectName(u"Form9"_s);
     setWindowTitle(u"印刷設定"_s);
-    setFixedSize(twips(6375), twips(5220));
+    setFixedSize(twips(6375), twips(6660));
     buildControls();
+    buildProfileControls();
     setTabOrderAsLaidOut(this);
     showValues();
+    fillProfiles(profile);
     honorificBox->setFocus();
 }
 
@@ -61,6 +73,11 @@ void PrintSettingsWindow::buildControls()
     honorificBox = makeCombo(this, {u"Combo1"_s, {1920, 450, 855, 300}});
     honorificBox->setEditable(true);
     honorificBox->addItems({u"様"_s, u"殿"_s, u"御中"_s});
+    makeLabel(this, {arrayName(u"Label1"_s, 12), u"数字表記"_s, {2880, 480, 975, 255}, labelPoints, false, Qt::AlignRight});
+    numeralBox = makeCombo(this, {u"Combo3"_s, {3960, 450, 2175, 300}});
+    numeralBox->setAccessibleName(u"数字表記"_s);
+    for (const QString& caption : numeralCaptions)
+        numeralBox->addItem(caption);
     const struct { int k, top, width; QString caption; } senders[] = {
         {1, 930, 855, u"差出人郵便番号"_s}, {2, 1290, 4215, u"差出人住所１"_s},
         {3, 1650, 4215, u"差出人住所２"_s}, {4, 2010, 1935, u"差出人氏名"_s}};
@@ -75,71 +92,168 @@ void PrintSettingsWindow::buildControls()
         sortKeyBox->addItem(key.name);
     saveButton = makeButton(this, {u"Command1"_s, u"設定"_s, {4200, 3600, 975, 375}});
     cancelButton = makeButton(this, {u"Command2"_s, u"キャンセル"_s, {5280, 3600, 975, 375}});
-    makeLabel(this, {arrayName(u"Label1"_s, 8), u"印刷位置の補正（mm）"_s, {360, 4020, 2220, 255}, labelPoints});
-    label(9, u"右へ"_s, 4350);
-    offsetBoxes[0] = makeBox(this, {arrayName(u"Text1"_s, 4), {1920, 4320, 615, 270}});
-    makeLabel(this, {arrayName(u"Label1"_s, 10), u"下へ"_s, {2640, 4350, 495, 255}, labelPoints, false, Qt::AlignRight});
-    offsetBoxes[1] = makeBox(this, {arrayName(u"Text1"_s, 5), {3240, 4320, 615, 270}});
-    alignmentButton = makeButton(this, {u"Command3"_s, u"位置合わせ印刷"_s, {4200, 4260, 1935, 375}});
-    QLabel* hint = makeLabel(this, {arrayName(u"Label1"_s, 11),
-                                    u"はがきへの印刷がずれる時は、ずれを打ち消す量を入れます（左・上へは負の数）。"_s,
-                                    {240, 4665, 5895, 390}, 9, false});
-    hint->setWordWrap(true);
     guard.onClicked(saveButton, [this] { save(); });
     guard.onClicked(cancelButton, [this] { close(); });
+}
+
+// The third frame: the profile shown (or a new name typed), its offset,
+// scale and stock, 削除 and 位置合わせ印刷.
+void PrintSettingsWindow::buildProfileControls()
+{
+    const auto caption = [this](int k, const QString& text, const Place& place, Qt::Alignment alignment = Qt::AlignRight) {
+        makeLabel(this, {arrayName(u"Label1"_s, k), text, place, labelPoints, false, alignment});
+    };
+    const auto box = [this](int k, const QString& spoken, const Place& place) {
+        QLineEdit* b = makeBox(this, {arrayName(u"Text1"_s, k), place});
+        b->setAccessibleName(spoken);
+        return b;
+    };
+    makeLabel(this, {arrayName(u"Label1"_s, 8), u"印刷プロファイル"_s, {360, 4020, 2220, 255}, labelPoints});
+    caption(13, u"名前"_s, {120, 4380, 1695, 255});
+    profileBox = makeCombo(this, {u"Combo4"_s, {1920, 4350, 2175, 300}});
+    profileBox->setEditable(true);
+    profileBox->setInsertPolicy(QComboBox::NoInsert);
+    profileBox->setAccessibleName(u"印刷プロファイルの名前"_s);
+    deleteButton = makeButton(this, {u"Command4"_s, u"削除"_s, {4200, 4320, 975, 375}});
+    caption(9, u"右へ"_s, {120, 4770, 1695, 255});
+    offsetBoxes[0] = box(4, u"右へ（mm）"_s, {1920, 4740, 615, 270});
+    caption(14, u"mm"_s, {2595, 4770, 435, 255}, Qt::AlignLeft);
+    caption(10, u"下へ"_s, {3060, 4770, 555, 255});
+    offsetBoxes[1] = box(5, u"下へ（mm）"_s, {3720, 4740, 615, 270});
+    caption(15, u"mm"_s, {4395, 4770, 435, 255}, Qt::AlignLeft);
+    caption(16, u"倍率"_s, {120, 5130, 1695, 255});
+    scaleBox = box(6, u"倍率（%）"_s, {1920, 5100, 615, 270});
+    caption(17, u"%"_s, {2595, 5130, 375, 255}, Qt::AlignLeft);
+    alignmentButton = makeButton(this, {u"Command3"_s, u"位置合わせ印刷"_s, {4200, 5055, 1935, 375}});
+    caption(18, u"用紙"_s, {120, 5490, 1695, 255});
+    paperBox = makeCombo(this, {u"Combo5"_s, {1920, 5460, 1455, 300}});
+    paperBox->setAccessibleName(u"用紙"_s);
+    for (const ProfilePaper paper : {ProfilePaper::All, ProfilePaper::Postcard, ProfilePaper::NewYearCard, ProfilePaper::Labels})
+        paperBox->addItem(paperName(paper));
+    yearBox = box(7, u"年賀はがきの年（空欄は毎年）"_s, {3480, 5475, 615, 270});
+    caption(19, u"年"_s, {4155, 5490, 375, 255}, Qt::AlignLeft);
+    QLabel* hint = makeLabel(this, {arrayName(u"Label1"_s, 11),
+                                    u"印刷がずれる時は、ずれを打ち消す量（左・上へは負の数）と倍率（用紙の左上が基準）を"
+                                    u"入れます。新しい名前で設定すると追加されます。年賀はがきの年が空欄なら毎年に使います。"_s,
+                                    {240, 5850, 5895, 630}, 9, false});
+    hint->setWordWrap(true);
+    guard.onActivated(profileBox, [this](int index) { showProfile(profileBox->itemText(index)); });
+    connect(profileBox, &QComboBox::editTextChanged, this, [this] { followName(); });
+    connect(paperBox, &QComboBox::currentIndexChanged, this, [this] { followPaper(); });
+    guard.onClicked(deleteButton, [this] { deleteShownProfile(); });
     guard.onClicked(alignmentButton, [this] { printAlignmentPage(); });
 }
 
 void PrintSettingsWindow::showValues()
 {
     honorificBox->setCurrentText(shown(values.honorific));
+    numeralBox->setCurrentIndex(int(values.numerals));
     const QString* senders[] = {&values.senderzip, &values.senderaddr1, &values.senderaddr2, &values.sendername};
     for (int i = 0; i < 4; ++i)
         showText(senderBoxes[i], shown(*senders[i]));
     sortKeyBox->setCurrentIndex(isBlank(values.sortkey) ? -1 : sortKeyBox->findText(values.sortkey));
-    const StoredOffset stored = storedPrintOffset(db);
-    offsetBoxes[0]->setText(QString::number(stored.offset.right));
-    offsetBoxes[1]->setText(QString::number(stored.offset.down));
-    if (!stored.note.isEmpty())
-        guard.dialogs().message(this, stored.note);
 }
 
-// The offset as typed; none, after a message, when a box holds no number.
-std::optional<PrintOffset> PrintSettingsWindow::typedOffset()
+// The stored profiles listed, the one named shown (標準 when it is gone).
+void PrintSettingsWindow::fillProfiles(const QString& name)
 {
-    bool rightOk = false, downOk = false;
-    const PrintOffset offset{offsetBoxes[0]->text().toDouble(&rightOk), offsetBoxes[1]->text().toDouble(&downOk)};
-    if (!rightOk || !downOk || !std::isfinite(offset.right) || !std::isfinite(offset.down)) {
+    profileBox->clear();
+    for (const PrintProfile& profile : printProfiles(db))
+        profileBox->addItem(profile.name);
+    showProfile(profileBox->findText(name) >= 0 ? name : standardProfile);
+}
+
+void PrintSettingsWindow::showProfile(const QString& name)
+{
+    const auto profile = printProfile(db, name);
+    if (!profile)
+        return;
+    profileBox->setCurrentIndex(profileBox->findText(name));
+    offsetBoxes[0]->setText(QString::number(profile->offset.right));
+    offsetBoxes[1]->setText(QString::number(profile->offset.down));
+    scaleBox->setText(QString::number(profile->scale));
+    paperBox->setCurrentIndex(int(profile->paper));
+    yearBox->setText(profile->year ? QString::number(*profile->year) : QString());
+    followPaper();
+    followName();
+}
+
+// 削除 for a stored profile other than 標準; a name not stored yet is a new profile.
+void PrintSettingsWindow::followName()
+{
+    const QString name = profileBox->currentText().trimmed();
+    deleteButton->setEnabled(name != standardProfile && profileBox->findText(name) >= 0);
+}
+
+// A year only for 年賀はがき.
+void PrintSettingsWindow::followPaper()
+{
+    yearBox->setEnabled(ProfilePaper(paperBox->currentIndex()) == ProfilePaper::NewYearCard);
+}
+
+// The profile as typed; none, after a message, when a value cannot be stored.
+std::optional<PrintProfile> PrintSettingsWindow::typedProfile()
+{
+    const auto right = typedNumber(offsetBoxes[0]), down = typedNumber(offsetBoxes[1]);
+    if (!right || !down) {
         guard.dialogs().message(this, u"印刷位置の補正には、mm の数を入力してください。"_s);
         return std::nullopt;
     }
-    if (!isUsable(offset)) {
-        guard.dialogs().message(this, u"印刷位置の補正は -%1 から %1 mm までの数にしてください。"_s.arg(maxOffsetMm));
+    const auto scale = typedNumber(scaleBox);
+    if (!scale) {
+        guard.dialogs().message(this, u"倍率には、% の数を入力してください。"_s);
         return std::nullopt;
     }
-    return offset;
+    PrintProfile profile{profileBox->currentText().trimmed(), {*right, *down}, *scale,
+                         ProfilePaper(paperBox->currentIndex()), std::nullopt};
+    const QString year = yearBox->text().normalized(QString::NormalizationForm_KC).trimmed();
+    if (profile.paper == ProfilePaper::NewYearCard && !year.isEmpty()) {
+        bool ok = false;
+        profile.year = year.toInt(&ok);
+        if (!ok) {
+            guard.dialogs().message(this, u"年賀はがきの年には、年の数を入力してください（空欄は毎年）。"_s);
+            return std::nullopt;
+        }
+    }
+    if (const QString problem = profileProblem(profile); !problem.isEmpty()) {
+        guard.dialogs().message(this, problem);
+        return std::nullopt;
+    }
+    return profile;
 }
 
 void PrintSettingsWindow::printAlignmentPage()
 {
-    const auto offset = typedOffset();
-    if (!offset)
+    const auto profile = typedProfile();
+    if (!profile)
         return;
-    runPrintJob(this, guard.dialogs(), db.path(), paperFor(PrintType::OfficialPostcard), QPointF(offset->right, offset->down),
-                [](Target& page) {
-                    drawCardMarks(page, PrintType::OfficialPostcard);
-                    const QString digits = u"1234567"_s;
-                    drawPostalDigits(page, 14, 630, digits, PostalBoxes::Addressee);
-                    drawPostalDigits(page, 11, 7730, digits, PostalBoxes::Sender);
-                    page.endJob();
-                    return true;
-                });
+    runPrintJob(this, guard.dialogs(), db.path(), alignmentPaper(*profile), placementOf(*profile), [&](Target& page) {
+        drawAlignmentPage(page, *profile, values);
+        page.endJob();
+        return true;
+    });
+}
+
+void PrintSettingsWindow::deleteShownProfile()
+{
+    const QString name = profileBox->currentText().trimmed();
+    if (name == standardProfile || !printProfile(db, name))
+        return;
+    const QString question = u"印刷プロファイル「%1」を削除しますか？"_s.arg(name);
+    if (guard.dialogs().message(this, question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+        return;
+    deleteProfile(db, name);
+    guard.dialogs().message(this, u"印刷プロファイル「%1」を削除しました。保存済みです。"_s.arg(name));
+    guard.afterCommit(u"削除"_s, u"印刷プロファイルの一覧を更新"_s, [this] {
+        fillProfiles(standardProfile);
+        emit profilesChanged();
+    });
 }
 
 void PrintSettingsWindow::save()
 {
-    const auto offset = typedOffset();
-    if (!offset)
+    const auto profile = typedProfile();
+    if (!profile)
         return;
     const std::pair<QString, QString> codes[] = {
         {u"敬称"_s, honorificBox->currentText()},   {u"差出郵便"_s, senderBoxes[0]->text()},
@@ -149,11 +263,13 @@ void PrintSettingsWindow::save()
     Transaction tx(db);
     for (const auto& [code, value] : codes)
         replaceParameter(db, code, storedText(value));
-    setPrintOffset(db, *offset);
+    setNumeralStyle(db, NumeralStyle(std::max(0, numeralBox->currentIndex())));
+    saveProfile(db, *profile);
     tx.commit();
     guard.afterCommit(u"印刷設定"_s, u"画面に反映"_s, [this] {
         paramset(db, values);
         emit saved();
+        emit profilesChanged();
     });
     close();
 }

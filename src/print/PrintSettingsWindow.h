@@ -3,7 +3,7 @@
 #include "ui/Boundary.h"
 
 #include <QWidget>
-#include "layouts/PrintValues.h"
+#include "roster/PrintProfiles.h"
 
 #include <array>
 #include <optional>
@@ -12,40 +12,59 @@ class Database;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+struct PrintValues;
 
-// "印刷設定": the honorific, the sender's postal code, address and name,
-// and the list's sort key; below them, the print offset that moves printed
-// output on the paper. 設定 stores the six codes (an empty field as " ") and the
-// offset, and reads them back into the print values.
+// "印刷設定": the honorific, the numeral style, the sender's postal code,
+// address and name, and the list's sort key; below them, the print profiles
+// that place printed output on the paper: a profile's offset, scale and the
+// stock it is for. 設定 stores the six codes (an empty field as " "), the
+// numeral style and the profile shown, in one transaction, and reads them back
+// into the print values.
 class PrintSettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    PrintSettingsWindow(Database& db, Dialogs& dialogs, PrintValues& values);
+    // profile: the one shown first (the print panel's choice).
+    PrintSettingsWindow(Database& db, Dialogs& dialogs, PrintValues& values, const QString& profile = standardProfile);
 
     // 設定: stores, reloads the print values, closes and signals saved.
     void save();
-    // 位置合わせ印刷: the card's boxes with a digit in each, shifted by the offset typed,
-    // on plain paper to hold against a card.
+    // 位置合わせ印刷: the profile shown, with its values as typed, on plain paper
+    // to hold against its stock.
     void printAlignmentPage();
+    // 削除: the profile shown, after asking; 標準 never.
+    void deleteShownProfile();
 
 signals:
     void saved();
+    // A profile was stored or deleted.
+    void profilesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
+    void buildProfileControls();
     void showValues();
-    std::optional<PrintOffset> typedOffset();
+    void fillProfiles(const QString& shown);
+    void showProfile(const QString& name);
+    void followName();
+    void followPaper();
+    std::optional<PrintProfile> typedProfile();
 
     Database& db;
     Boundary guard;
     PrintValues& values;
     QComboBox* honorificBox = nullptr;
+    QComboBox* numeralBox = nullptr;  // Combo3: the numeral style
     std::array<QLineEdit*, 4> senderBoxes{};  // Text1(0..3): postal code, address 1 and 2, name
     QComboBox* sortKeyBox = nullptr;
-    std::array<QLineEdit*, 2> offsetBoxes{};  // Text1(4..5): the print offset, mm right and down
+    QComboBox* profileBox = nullptr;  // Combo4: the profile shown, a new one typed
+    std::array<QLineEdit*, 2> offsetBoxes{};  // Text1(4..5): mm right and down
+    QLineEdit* scaleBox = nullptr;  // Text1(6): %
+    QComboBox* paperBox = nullptr;  // Combo5: the stock
+    QLineEdit* yearBox = nullptr;  // Text1(7): 年賀はがき's New Year, empty for every year
+    QPushButton* deleteButton = nullptr;
     QPushButton* alignmentButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* cancelButton = nullptr;

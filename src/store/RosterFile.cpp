@@ -3,6 +3,7 @@
 #include "store/AddressingTables.h"
 #include "store/Database.h"
 #include "store/NewYearTables.h"
+#include "store/PrintProfileTable.h"
 #include "store/RosterLock.h"
 #include "store/WholeFile.h"
 
@@ -58,6 +59,7 @@ RosterForWriting openRosterForWriting(const QString& path, const QByteArray& key
     removeLeftovers(path);
     ensureNewYearTables(*roster.db);
     ensureAddressingTables(*roster.db);
+    ensurePrintProfileTable(*roster.db);
     return roster;
 }
 

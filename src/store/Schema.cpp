@@ -4,6 +4,7 @@
 #include "store/DbError.h"
 #include "store/AddressingTables.h"
 #include "store/NewYearTables.h"
+#include "store/PrintProfileTable.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -34,6 +35,20 @@ QStringList column(sqlite3* db, const std::string& sql, int index)
         values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)));
     sqlite3_finalize(stmt);
     return values;
+}
+
+// 標準 with the default offset, in the schema's transaction.
+bool insertStandardProfile(sqlite3* db)
+{
+    const OffsetMm standard;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, standardProfileSql, -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_double(stmt, 1, standard.right);
+    sqlite3_bind_double(stmt, 2, standard.down);
+    const bool done = sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_finalize(stmt);
+    return done;
 }
 
 } // namespace
@@ -88,8 +103,9 @@ void createDatabase(const QString& path, const QByteArray& key)
         script += QByteArray(sql) + ';';
     for (const char* sql : addressingTablesSql)
         script += QByteArray(sql) + ';';
-    script += " COMMIT;";
-    if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    script += QByteArray(printProfileTableSql) + ';';
+    if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) != SQLITE_OK || !insertStandardProfile(db)
+        || sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
         const QString cause = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
         sqlite3_close(db);

@@ -1,5 +1,5 @@
-#include "layouts/PrintValues.h"
 #include "support/RosteraCommand.h"
+#include "support/StandardProfile.h"
 #include "support/TestDatabase.h"
 
 #include <QRegularExpression>
@@ -35,7 +35,7 @@ protected:
             t.addMember(u"会員"_s, t.addRecord({{"姓", surname}, {"名", given}, {"ふりがな", u"あ%1"_s.arg(reading++)},
                                                 {"郵便番号", u"6068501"_s}, {"住所１", u"京都府京都市左京区吉田本町"_s}}));
         }
-        setPrintOffset(t.db(), {0, 0});
+        setStandardOffset(t.db(), {0, 0});
     }
 
     CommandRun rostera(const QStringList& arguments)
@@ -89,7 +89,7 @@ TEST(ListAddress, StartsAtItsColumnWhenThePostalCodeEndsBeforeIt)
     const std::pair<QString, QString> rows[] = {{u"6068501"_s, u"京都府"_s}, {u"606-8501"_s, u"東京都"_s}};
     for (const auto& [zip, address] : rows)
         t.addMember(u"会員"_s, t.addRecord({{"姓", address}, {"郵便番号", zip}, {"住所１", address}, {"ふりがな", zip}}));
-    setPrintOffset(t.db(), {0, 0});
+    setStandardOffset(t.db(), {0, 0});
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"list.pdf"_s);
     const CommandRun run = runRostera(t.path(), TestDatabase::key,

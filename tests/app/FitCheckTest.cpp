@@ -1,5 +1,5 @@
-#include "layouts/PrintValues.h"
 #include "output/PrintFace.h"
+#include "roster/PrintProfiles.h"
 #include "store/Parameters.h"
 #include "support/PdfGlyphs.h"
 #include "support/RosteraCommand.h"
@@ -68,21 +68,23 @@ TEST(FitCheck, ListsWhatRunsOutByAsMuchAsThePrintedPdfShows)
     // Texts past the edge of the paper do not show in the PDF: the cases stay on it.
     const struct {
         QString type;
-        PrintOffset offset;
+        OffsetMm offset;
+        double scale;  // % about the paper's corner, the offset added after
         qint64 id;
         QString what, characters;
         const char* edge;
         double limitMm;  // the edge of the text's place
     } cases[] = {
-        {u"postcard"_s, {0, 0}, longAddress, u"住所"_s, u"塀"_s, "y", addressColumnEndMm()},
+        {u"postcard"_s, {0, 0}, 100, longAddress, u"住所"_s, u"塀"_s, "y", addressColumnEndMm()},
+        {u"postcard"_s, {0, -3}, 102, longAddress, u"住所"_s, u"塀"_s, "y", addressColumnEndMm() * 1.02 - 3},
         // The first label, 60 mm wide from 5 mm (the label geometry counts 57.143 twips to its mm).
-        {u"label"_s, {0, 0}, longName, u"名前"_s, u"水魚"_s, "x", (5 + 60) * 57.143 / 56.6929},
-        {u"list"_s, {0, 0}, longMail, u"ｅメール"_s, u"example"_s, "x", 6850 / 56.6929},  // the next column's start
+        {u"label"_s, {0, 0}, 100, longName, u"名前"_s, u"水魚"_s, "x", (5 + 60) * 57.143 / 56.6929},
+        {u"list"_s, {0, 0}, 100, longMail, u"ｅメール"_s, u"example"_s, "x", 6850 / 56.6929},  // the next column's start
     };
     for (const auto& c : cases) {
         {
             Database db(t.path(), TestDatabase::key);
-            setPrintOffset(db, c.offset);
+            saveProfile(db, {standardProfile, c.offset, c.scale, ProfilePaper::All, std::nullopt});
             replaceParameter(db, u"敬称"_s, u" "_s);  // the name's own end is measured
         }
         const CommandRun fit = runRostera(t.path(), TestDatabase::key, {u"check"_s, u"--fit"_s, u"--group"_s, u"会員"_s, u"--type"_s, c.type});

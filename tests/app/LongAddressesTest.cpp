@@ -3,6 +3,7 @@
 #include "store/Parameters.h"
 #include "support/PdfGlyphs.h"
 #include "support/RosteraCommand.h"
+#include "support/StandardProfile.h"
 #include "support/TestDatabase.h"
 
 #include <QFontMetricsF>
@@ -58,7 +59,7 @@ protected:
         for (const LongAddress& a : addresses)
             ids.push_back(add(u"長い住所"_s, a.address1, a.address2, reading++));
         tooLong = add(u"収まらない"_s, u"北海道札幌市中央区南一条西二十丁目1-2"_s + u"サンシャイン"_s.repeated(9), QString(), 0);
-        setPrintOffset(t.db(), {0, 0});
+        setStandardOffset(t.db(), {0, 0});
         t.close();
     }
 

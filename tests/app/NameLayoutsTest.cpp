@@ -1,8 +1,8 @@
-#include "layouts/PrintValues.h"
 #include "roster/Addressing.h"
 #include "store/Parameters.h"
 #include "support/PdfGlyphs.h"
 #include "support/RosteraCommand.h"
+#include "support/StandardProfile.h"
 #include "support/TestDatabase.h"
 
 #include <QRectF>
@@ -66,7 +66,7 @@ TEST(NameLayouts, EveryPersonOnTheCardInAColumnOfItsOwnTheHonorificsOnOneLevel)
         t.addMember(u"会員"_s, id);
         ids.push_back(id);
     }
-    setPrintOffset(t.db(), {0, 0});
+    setStandardOffset(t.db(), {0, 0});
     replaceParameter(t.db(), u"敬称"_s, u"様"_s);
     t.close();
     QTemporaryDir dir;
@@ -152,7 +152,7 @@ TEST(NameLayouts, OfficesCareOfCompanyAndTitleHaveTheirPlacesOnTheCard)
         saveAddressing(t.db(), id, c.addressing);
         t.addMember(u"会員"_s, id);
     }
-    setPrintOffset(t.db(), {0, 0});
+    setStandardOffset(t.db(), {0, 0});
     replaceParameter(t.db(), u"敬称"_s, u"様"_s);
     t.close();
     QTemporaryDir dir;
@@ -204,7 +204,7 @@ TEST(NameLayouts, JointNamesOnALabelStopAtItsBottomAndTheRestIsReported)
         a.joint.push_back({QString(), QString(g), QString()});
     saveAddressing(t.db(), id, a);
     t.addMember(u"会員"_s, id);
-    setPrintOffset(t.db(), {0, 0});
+    setStandardOffset(t.db(), {0, 0});
     t.close();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"labels.pdf"_s);

@@ -1,5 +1,6 @@
-#include "layouts/PrintValues.h"
+#include "support/PdfText.h"
 #include "support/RosteraCommand.h"
+#include "support/StandardProfile.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
@@ -33,7 +34,7 @@ TEST(PrintCommand, WritesOneCardPerMemberWhereTheLayoutPutsTheText)
         t.addMember(u"会員"_s, t.addRecord({{"姓", surname}, {"名", u"一"_s}, {"ふりがな", reading}, {"郵便番号", u"5300001"_s},
                                             {"住所１", u"大阪府大阪市北区梅田3-1-3"_s}}));
     }
-    setPrintOffset(t.db(), {0, 0});
+    setStandardOffset(t.db(), {0, 0});
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"cards.pdf"_s);
     const CommandRun run = rostera(t, {u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, pdf});
@@ -92,7 +93,7 @@ TEST(PrintCommand, LabelsAndListsOnA4PagesWithTheStartPosition)
         t.addMember(u"会員"_s, t.addRecord({{"姓", u"会員"_s}, {"名", QString::number(i)}, {"ふりがな", u"か%1"_s.arg(i, 2, 10, QChar(u'0'))},
                                             {"郵便番号", u"100-0001"_s}, {"住所１", u"東京都"_s}}));
     }
-    setPrintOffset(t.db(), {0, 0});
+    setStandardOffset(t.db(), {0, 0});
     QTemporaryDir dir;
     const QString a4 = u"<page width=\"595.000000\" height=\"842.000000\">"_s;
     const struct {
@@ -155,6 +156,54 @@ TEST(PrintCommand, PrintsInTheFaceNamedAndRefusesOneNotInstalled)
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.errors.contains(u"フォント「No Such Face」はありません。"_s)) << unknown.errors.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// --profile places the run as the profile says, and without it the run's
+// default does: the postal digits where their boxes × scale + offset put them.
+// A profile the roster lacks is refused, and nothing is written.
+TEST(PrintCommand, TheProfileNamedOrTheRunsDefaultPlacesTheRun)
+{
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    t.addMember(u"会員"_s, t.addRecord({{"姓", u"山田"_s}, {"名", u"一"_s}, {"郵便番号", u"5300001"_s}}));
+    setStandardOffset(t.db(), {0, 0});
+    const PrintProfile profiles[] = {{u"はがき"_s, {2, -1.5}, 90, ProfilePaper::Postcard, std::nullopt},
+                                     {u"拡大"_s, {-3, 4}, 110, ProfilePaper::All, std::nullopt}};
+    for (const PrintProfile& p : profiles)
+        saveProfile(t.db(), p);
+    QTemporaryDir dir;
+    const auto printed = [&](const QStringList& profile) {
+        const QString pdf = dir.filePath(u"card.pdf"_s);
+        const CommandRun run = rostera(t, QStringList{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, pdf} + profile);
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+        return pdfDigitCorners(pdf);
+    };
+    const QList<QPointF> boxes = printed({u"--profile"_s, standardProfile});
+    ASSERT_EQ(boxes.size(), 7);
+    EXPECT_TRUE(boxes[0].x() > 2320 / 20.0 && boxes[0].x() < 2670 / 20.0) << "in the first red box: " << boxes[0].x();
+    const double mm = 72 / 25.4;
+    const struct {
+        QStringList arguments;
+        const PrintProfile& profile;
+    } cases[] = {{{}, profiles[0]}, {{u"--profile"_s, u"拡大"_s}, profiles[1]}};
+    for (const auto& c : cases) {
+        const QList<QPointF> digits = printed(c.arguments);
+        const PrintProfile& p = c.profile;
+        ASSERT_EQ(digits.size(), 7) << p.name.toStdString();
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_NEAR(digits[i].x(), boxes[i].x() * p.scale / 100 + p.offset.right * mm, 0.2) << p.name.toStdString() << i;
+            EXPECT_NEAR(digits[i].y(), boxes[i].y() * p.scale / 100 + p.offset.down * mm, 0.2) << p.name.toStdString() << i;
+        }
+    }
+
+    const QString pdf = dir.filePath(u"none.pdf"_s);
+    const CommandRun unknown = rostera(t, {u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--profile"_s, u"無い"_s, u"--pdf"_s, pdf});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.errors, u"印刷プロファイル「無い」はありません。\n"_s);
+    EXPECT_FALSE(QFile::exists(pdf));
+    const CommandRun fit = runRostera(t.path(), TestDatabase::key, {u"check"_s, u"--fit"_s, u"--profile"_s, u"無い"_s});
+    EXPECT_EQ(fit.status, 2) << "an error of check, as an unknown group is";
+    EXPECT_EQ(fit.errors, u"印刷プロファイル「無い」はありません。\n"_s);
 }
 
 } // namespace

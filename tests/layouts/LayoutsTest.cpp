@@ -47,36 +47,6 @@ TEST(PrintValues, AnHonorificNeverStoredIs様AndOneClearedStaysCleared)
     }
 }
 
-// A stored offset no card could use gives the default and a note that names it.
-TEST(PrintValues, AStoredOffsetThatIsNoUsableNumberGivesTheDefaultWithANote)
-{
-    const PrintOffset defaults;
-    const struct {
-        QString stored;
-        double right, down;
-    } cases[] = {
-        {u"-1.5,2"_s, -1.5, 2},
-        {u"-50,50"_s, -50, 50},
-        {u"nan,inf"_s, defaults.right, defaults.down},
-        {u"1,-inf"_s, defaults.right, defaults.down},
-        {u"1e300,0"_s, defaults.right, defaults.down},
-        {u"-50.5,0"_s, defaults.right, defaults.down},
-        {u"abc"_s, defaults.right, defaults.down},
-    };
-    for (const auto& c : cases) {
-        TestDatabase t;
-        replaceParameter(t.db(), u"印刷補正"_s, c.stored);
-        const StoredOffset offset = storedPrintOffset(t.db());
-        EXPECT_EQ(offset.offset.right, c.right) << c.stored.toStdString();
-        EXPECT_EQ(offset.offset.down, c.down) << c.stored.toStdString();
-        const bool usable = c.right != defaults.right;
-        EXPECT_EQ(offset.note.contains(u"「%1」"_s.arg(c.stored)), !usable) << offset.note.toStdString();
-        EXPECT_EQ(offset.note.isEmpty(), usable);
-    }
-    TestDatabase none;
-    EXPECT_TRUE(storedPrintOffset(none.db()).note.isEmpty()) << "none stored: the default without a note";
-}
-
 TEST(PrintValues, LabelDefaultsOnlyWhileNoWidthOrHeightIsSet)
 {
     PrintValues v;

@@ -5,6 +5,8 @@
 #include "output/PrintOutput.h"
 #include "print/PrintPanel.h"
 #include "store/Parameters.h"
+#include "support/PdfText.h"
+#include "support/StandardProfile.h"
 #include "support/AppFixture.h"
 #include "support/PostalFixture.h"
 
@@ -16,6 +18,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -328,29 +331,254 @@ TEST_F(PrintScreenTest, AFontListTickThatFailsStopsItsTimer)
     ASSERT_EQ(dialogs.shown.filter(u"no such table: パラメータ"_s).size(), 1) << dialogs.shown.join(u'\n').toStdString();
 }
 
-TEST_F(PrintScreenTest, TheOffsetIsStoredWithTheSettingsAndMovesTheAlignmentPage)
+// The print settings' profile section: a profile chosen or a new name typed,
+// its values, and the stock chosen by index (すべて, 郵便はがき, 年賀はがき, ラベル).
+class ProfileSettingsTest : public PrintScreenTest {
+protected:
+    QWidget* openSettings(QWidget* frame)
+    {
+        click(frame, u"Command4"_s);
+        return window(u"Form9"_s);
+    }
+    static QLineEdit* box(QWidget* w, int k) { return w->findChild<QLineEdit*>(u"Text1(%1)"_s.arg(k)); }
+    static QComboBox* combo(QWidget* w, const QString& name) { return w->findChild<QComboBox*>(name); }
+    static void choose(QComboBox* c, const QString& item)
+    {
+        c->setCurrentIndex(c->findText(item));
+        emit c->activated(c->currentIndex());
+    }
+    // Name, right, down, scale, stock and year as typed.
+    static void type(QWidget* w, const QString& name, const QStringList& numbers, int paper, const QString& year = {})
+    {
+        combo(w, u"Combo4"_s)->setEditText(name);
+        for (int i = 0; i < 3; ++i)
+            box(w, 4 + i)->setText(numbers[i]);
+        combo(w, u"Combo5"_s)->setCurrentIndex(paper);
+        box(w, 7)->setText(year);
+    }
+    QStringList panelProfiles(QWidget* frame)
+    {
+        auto* profiles = frame->findChild<QComboBox*>(u"ProfileBox"_s);
+        QStringList names;
+        for (int i = 0; i < profiles->count(); ++i)
+            names << profiles->itemText(i);
+        return names;
+    }
+};
+
+// A new name typed with its values is stored by 設定 (標準 left alone), shown
+// again when the panel has it chosen, and deleted after asking, the panel then
+// back on the run's default; 標準 cannot be deleted, and saving it writes 印刷補正 too.
+TEST_F(ProfileSettingsTest, ANewProfileIsStoredShownAgainAndDeletedWhile標準IsMirroredInto印刷補正)
 {
     start();
     QWidget* frame = open();
-    click(frame, u"Command4"_s);
-    QWidget* settings = window(u"Form9"_s);
-    EXPECT_EQ(settings->findChild<QLineEdit*>(u"Text1(4)"_s)->text(), u"3.05"_s) << "the default";
-    settings->findChild<QLineEdit*>(u"Text1(4)"_s)->setText(u"1"_s);
-    settings->findChild<QLineEdit*>(u"Text1(5)"_s)->setText(u"-2"_s);
-    dialogs.chooseFileNext(dir.filePath(u"align.pdf"_s));
-    click(settings, u"Command3"_s);
-    static const QRegularExpression first(u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\"[^>]*>1</word>"_s);
-    const auto m = first.match(pdfText(dir.filePath(u"align.pdf"_s)));
-    ASSERT_TRUE(m.hasMatch());
-    EXPECT_NEAR(m.captured(1).toDouble(), 2430 / 20.0 + 72 / 25.4, 0.3) << "the first box's digit, 1 mm to the right";
+    QWidget* settings = openSettings(frame);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(combo(settings, u"Combo4"_s)->currentText(), standardProfile) << "the panel's choice";
+    EXPECT_EQ(box(settings, 4)->text(), u"3.05"_s);
+    EXPECT_EQ(box(settings, 6)->text(), u"100"_s);
+    EXPECT_FALSE(settings->findChild<QPushButton*>(u"Command4"_s)->isEnabled()) << "標準 cannot be deleted";
+    type(settings, u"自宅のプリンタ"_s, {u"１．５"_s, u"-2"_s, u"98.5"_s}, 2, u"2027"_s);
+    click(settings, u"Command1"_s);
+    const PrintProfile home{u"自宅のプリンタ"_s, {1.5, -2}, 98.5, ProfilePaper::NewYearCard, 2027};
+    EXPECT_EQ(printProfile(db(), home.name), home) << "full-width digits read as numbers";
+    EXPECT_EQ(printProfile(db(), standardProfile)->offset, OffsetMm{});
+    EXPECT_EQ(readParameter(db(), u"印刷補正"_s), std::nullopt);
+    EXPECT_TRUE(panelProfiles(frame).contains(home.name)) << "the panel's list reloaded";
+    EXPECT_EQ(panel(frame).profileName(), standardProfile) << "its choice kept";
+    deleteClosedWindows();
 
-    settings->findChild<QLineEdit*>(u"Text1(5)"_s)->setText(u"下"_s);
+    choose(frame->findChild<QComboBox*>(u"ProfileBox"_s), home.name);
+    settings = openSettings(frame);
+    EXPECT_EQ(combo(settings, u"Combo4"_s)->currentText(), home.name) << "the panel's choice, shown with its values";
+    EXPECT_EQ((QStringList{box(settings, 4)->text(), box(settings, 5)->text(), box(settings, 6)->text(),
+                           combo(settings, u"Combo5"_s)->currentText(), box(settings, 7)->text()}),
+              (QStringList{u"1.5"_s, u"-2"_s, u"98.5"_s, u"年賀はがき"_s, u"2027"_s}));
+    EXPECT_TRUE(box(settings, 7)->isEnabled());
+    ASSERT_TRUE(settings->findChild<QPushButton*>(u"Command4"_s)->isEnabled());
+    click(settings, u"Command4"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"印刷プロファイル「自宅のプリンタ」を削除しますか？"_s);
+    EXPECT_TRUE(printProfile(db(), home.name)) << "answered no";
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    click(settings, u"Command4"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"印刷プロファイル「自宅のプリンタ」を削除しました。保存済みです。"_s);
+    EXPECT_EQ(printProfile(db(), home.name), std::nullopt);
+    EXPECT_EQ(combo(settings, u"Combo4"_s)->currentText(), standardProfile);
+    EXPECT_FALSE(panelProfiles(frame).contains(home.name));
+    EXPECT_EQ(panel(frame).profileName(), standardProfile) << "the panel back on the run's default";
+
+    type(settings, standardProfile, {u"0.5"_s, u"1"_s, u"100"_s}, 0);
     click(settings, u"Command1"_s);
-    EXPECT_EQ(dialogs.shown.last(), u"印刷位置の補正には、mm の数を入力してください。"_s);
-    EXPECT_EQ(readParameter(db(), u"印刷補正"_s), std::nullopt) << "nothing stored";
-    settings->findChild<QLineEdit*>(u"Text1(5)"_s)->setText(u"-2"_s);
+    EXPECT_EQ(readParameter(db(), u"印刷補正"_s), u"0.5,1"_s);
+}
+
+// A value that cannot be stored is told, and nothing of the window is stored.
+TEST_F(ProfileSettingsTest, AValueThatCannotBeStoredIsToldAndNothingIsStored)
+{
+    start();
+    QWidget* frame = open();
+    QWidget* settings = openSettings(frame);
+    const struct {
+        QString name;
+        QStringList numbers;
+        int paper;
+        QString year, message;
+    } cases[] = {
+        {u"a"_s, {u"右"_s, u"0"_s, u"100"_s}, 0, {}, u"印刷位置の補正には、mm の数を入力してください。"_s},
+        {u"a"_s, {u"0"_s, u"50.5"_s, u"100"_s}, 0, {}, u"印刷位置の補正は -50 から 50 mm までの数にしてください。"_s},
+        {u"a"_s, {u"0"_s, u"0"_s, u"x"_s}, 0, {}, u"倍率には、% の数を入力してください。"_s},
+        {u"a"_s, {u"0"_s, u"0"_s, u"201"_s}, 0, {}, u"倍率は 50 から 200 % までの数にしてください。"_s},
+        {u"a"_s, {u"0"_s, u"0"_s, u"100"_s}, 2, u"令和"_s, u"年賀はがきの年には、年の数を入力してください（空欄は毎年）。"_s},
+        {u"a"_s, {u"0"_s, u"0"_s, u"100"_s}, 2, u"1899"_s, u"年は年賀はがきにだけ、1900 から 2200 までの年で指定できます（空欄は毎年）。"_s},
+        {u" "_s, {u"0"_s, u"0"_s, u"100"_s}, 0, {}, u"印刷プロファイルの名前を入力してください。"_s},
+    };
+    settings->findChild<QComboBox*>(u"Combo1"_s)->setCurrentText(u"殿"_s);
+    for (const auto& c : cases) {
+        type(settings, c.name, c.numbers, c.paper, c.year);
+        click(settings, u"Command1"_s);
+        EXPECT_EQ(dialogs.shown.last(), c.message);
+        EXPECT_EQ(window(u"Form9"_s), settings) << "the window stays open";
+    }
+    EXPECT_EQ(readParameter(db(), u"敬称"_s), u"様"_s) << "nothing stored";
+    EXPECT_EQ(printProfiles(db()).size(), 1);
+}
+
+TEST_F(ProfileSettingsTest, TheNumeralStyleIsChosenStoredAndShownAgain)
+{
+    start();
+    QWidget* frame = open();
+    QWidget* settings = openSettings(frame);
+    auto* numerals = combo(settings, u"Combo3"_s);
+    EXPECT_EQ(numerals->accessibleName(), u"数字表記"_s);
+    QStringList items;
+    for (int i = 0; i < numerals->count(); ++i)
+        items << numerals->itemText(i);
+    EXPECT_EQ(items, (QStringList{u"漢数字 位取り（一〇五）"_s, u"漢数字 十（二十三）"_s, u"算用数字（23）"_s}));
+    EXPECT_EQ(numerals->currentIndex(), 0) << "位取り until another is stored";
+    numerals->setCurrentIndex(2);
     click(settings, u"Command1"_s);
-    EXPECT_EQ(readParameter(db(), u"印刷補正"_s), u"1,-2"_s);
+    EXPECT_EQ(readParameter(db(), u"数字表記"_s), u"算用数字"_s);
+    EXPECT_EQ(values().numerals, NumeralStyle::Figures);
+    deleteClosedWindows();
+    EXPECT_EQ(combo(openSettings(frame), u"Combo3"_s)->currentIndex(), int(NumeralStyle::Figures));
+}
+
+// 位置合わせ印刷 prints the profile shown as typed, stored or not: a New Year
+// card's boxes with their digits scaled and shifted, the profile told below
+// them, clear of the boxes; a label profile the sheet's outlines on A4.
+TEST_F(ProfileSettingsTest, TheAlignmentPageIsTheProfileAsTypedAndTellsItsValues)
+{
+    start();
+    QWidget* frame = open();
+    QWidget* settings = openSettings(frame);
+    type(settings, u"年賀"_s, {u"1.5"_s, u"-2"_s, u"95"_s}, 2, u"2027"_s);
+    const QString card = dir.filePath(u"align.pdf"_s);
+    dialogs.chooseFileNext(card);
+    click(settings, u"Command3"_s);
+    const QString text = pdfPlainText(card);
+    // poppler reads the ideographic spaces between the values as plain ones.
+    for (const QString& line : {u"印刷プロファイル 年賀"_s, u"右 1.5 mm 下 -2 mm 倍率 95 %"_s, u"用紙 年賀はがき 2027 年"_s})
+        EXPECT_TRUE(text.contains(line)) << text.toStdString();
+    const double mm = 72 / 25.4;
+    const QList<QPointF> digits = pdfDigitCorners(card);
+    ASSERT_EQ(digits.size(), 14) << "seven for the addressee, seven for the sender";
+    EXPECT_NEAR(digits[0].x(), 2430 / 20.0 * 0.95 + 1.5 * mm, 0.3) << "the first box's digit";
+    EXPECT_NEAR(digits[7].y(), 6930 / 20.0 * 0.95 - 2 * mm, 0.5) << "the sender's digits of a New Year card";
+    const double senderBoxesRight = 1780 / 20.0 * 0.95 + 1.5 * mm, cardBottom = 148 * mm;
+    for (const PdfWord& word : pdfWords(card)) {
+        if (word.text.size() > 1) {
+            EXPECT_GT(word.box.left(), senderBoxesRight) << word.text.toStdString();
+            EXPECT_LT(word.box.bottom(), cardBottom) << word.text.toStdString();
+            EXPECT_GT(word.box.top(), digits[7].y() + 11) << "below the sender's digits: " << word.text.toStdString();
+        }
+    }
+    EXPECT_EQ(printProfile(db(), u"年賀"_s), std::nullopt) << "printing stores nothing";
+
+    type(settings, u"ラベル"_s, {u"0"_s, u"0"_s, u"100"_s}, 3);
+    const QString sheet = dir.filePath(u"labels.pdf"_s);
+    dialogs.chooseFileNext(sheet);
+    click(settings, u"Command3"_s);
+    EXPECT_TRUE(pdfPlainText(sheet).contains(u"用紙 ラベル"_s));
+    QProcess render;
+    render.start(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-gray"_s, sheet, dir.filePath(u"labels"_s)});
+    render.waitForFinished(30000);
+    const QImage page(dir.filePath(u"labels-1.pgm"_s));
+    ASSERT_EQ(page.size(), QSize(595, 842)) << "A4";
+    // The first label of the default sheet: 60 × 30 mm from (5, 7), a mm of the layout 57.143 twips.
+    const auto ink = [&](double xMm, double yMm) {
+        const QPoint p(qRound(xMm * 57.143 / 20), qRound(yMm * 57.143 / 20));
+        return qGray(page.pixel(p)) < 200 || qGray(page.pixel(p + QPoint(0, 1))) < 200 || qGray(page.pixel(p + QPoint(1, 0))) < 200;
+    };
+    EXPECT_TRUE(ink(35, 7)) << "its top edge";
+    EXPECT_TRUE(ink(5, 22)) << "its left edge";
+    EXPECT_FALSE(ink(35, 22)) << "its inside";
+}
+
+// The panel's runs are placed by the profile chosen, by default the print
+// type's: the postal digits where their boxes × scale + offset put them.
+TEST_F(ProfileSettingsTest, ThePanelPrintsWithTheProfileChosen)
+{
+    store.db().exec("UPDATE 名簿 SET 郵便番号 = '5300001' WHERE 姓 = 'あ'");
+    setStandardOffset(store.db(), {0, 0});
+    const PrintProfile profiles[] = {{u"はがき"_s, {2, -1.5}, 90, ProfilePaper::Postcard, std::nullopt},
+                                     {u"拡大"_s, {-3, 4}, 110, ProfilePaper::All, std::nullopt}};
+    for (const PrintProfile& p : profiles)
+        saveProfile(store.db(), p);
+    start();
+    QWidget* frame = open();
+    auto* chosen = frame->findChild<QComboBox*>(u"ProfileBox"_s);
+    EXPECT_EQ(chosen->currentText(), u"はがき"_s) << "the postcard run's default";
+    const auto printed = [&](const QString& profile) {
+        choose(chosen, profile);
+        const QString pdf = dir.filePath(profile + u".pdf"_s);
+        dialogs.chooseFileNext(pdf);
+        click(frame, u"Command2"_s);
+        return pdfDigitCorners(pdf);
+    };
+    const QList<QPointF> boxes = printed(standardProfile);
+    ASSERT_EQ(boxes.size(), 7);
+    EXPECT_TRUE(boxes[0].x() > 2320 / 20.0 && boxes[0].x() < 2670 / 20.0) << "in the first red box: " << boxes[0].x();
+    const double mm = 72 / 25.4;
+    for (const PrintProfile& p : profiles) {
+        const QList<QPointF> digits = printed(p.name);
+        ASSERT_EQ(digits.size(), 7) << p.name.toStdString();
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_NEAR(digits[i].x(), boxes[i].x() * p.scale / 100 + p.offset.right * mm, 0.2) << p.name.toStdString() << i;
+            EXPECT_NEAR(digits[i].y(), boxes[i].y() * p.scale / 100 + p.offset.down * mm, 0.2) << p.name.toStdString() << i;
+        }
+    }
+}
+
+// Choosing the print type, or a 年賀状 run's year, chooses the run's default;
+// the list prints with 標準.
+TEST_F(ProfileSettingsTest, ThePrintTypeAndTheNewYearChooseTheRunsDefaultProfile)
+{
+    for (const PrintProfile& p : {PrintProfile{u"年賀 2027"_s, {}, 100, ProfilePaper::NewYearCard, 2027},
+                                  PrintProfile{u"年賀"_s, {}, 100, ProfilePaper::NewYearCard, std::nullopt},
+                                  PrintProfile{u"はがき"_s, {}, 100, ProfilePaper::Postcard, std::nullopt},
+                                  PrintProfile{u"シール"_s, {}, 100, ProfilePaper::Labels, std::nullopt}})
+        saveProfile(store.db(), p);
+    start();
+    QWidget* frame = open();
+    auto* type = frame->findChild<QComboBox*>(u"Combo2"_s);
+    auto* year = frame->findChild<QSpinBox*>(u"YearBox"_s);
+    const struct {
+        int type, year;
+        QString chosen;
+    } cases[] = {
+        {1, 2027, u"年賀 2027"_s}, {1, 2028, u"年賀"_s}, {0, 2028, u"はがき"_s}, {2, 2028, u"シール"_s}, {3, 2027, standardProfile},
+    };
+    for (const auto& c : cases) {
+        year->setValue(c.year);
+        choose(type, type->itemText(c.type));
+        EXPECT_EQ(panel(frame).profileName(), c.chosen) << c.type << " " << c.year;
+    }
+    choose(type, u"年賀状"_s);
+    choose(frame->findChild<QComboBox*>(u"ProfileBox"_s), u"はがき"_s);
+    EXPECT_EQ(panel(frame).profileName(), u"はがき"_s) << "the user's choice";
+    year->setValue(2028);
+    EXPECT_EQ(panel(frame).profileName(), u"年賀"_s) << "another year: its default again";
 }
 
 class LabelSettingsTest : public PrintScreenTest {
@@ -454,8 +682,8 @@ TEST_F(PrintScreenTest, TheAddressCheckListsTheGroupsDoubtfulCodesAndChangesNoth
     store.db().exec("UPDATE 名簿 SET 郵便番号 = '5300001', 住所１ = '大阪府大阪市北区梅田1' WHERE 姓 = 'あ'");
     store.db().exec("UPDATE 名簿 SET 郵便番号 = '5300001', 住所１ = '東京都千代田区' WHERE 姓 = 'い'");
     store.db().exec("UPDATE 名簿 SET 郵便番号 = '9999999', 住所１ = '大阪府' WHERE 姓 = 'う'");
-    // 住所２ of 70 characters without a digit: its third column runs off the card.
-    store.db().exec("UPDATE 名簿 SET 住所２ = ? WHERE 姓 = 'う'", {QString(70, u'塀')});
+    // 住所２ of 90 characters without a digit: its third column of 50, even condensed and smaller, runs past its length.
+    store.db().exec("UPDATE 名簿 SET 住所２ = ? WHERE 姓 = 'う'", {QString(90, u'塀')});
     start();
     qunsetenv("ROSTERA_POSTAL_DIR");
     QWidget* frame = open();
