@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "support/PdfText.h"
+
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
@@ -24,23 +25,13 @@ using Page = std::vector<Glyph>;
 // characters (full-width glyphs of one size side by side).
 inline std::vector<Page> pagesOf(const QString& pdf)
 {
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
-    p.waitForFinished(30000);
-    const QString box = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(
-        u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
     std::vector<Page> pages;
-    for (const QString& page : box.split(u"<page "_s).mid(1)) {
-        Page& glyphs = pages.emplace_back();
-        for (auto it = word.globalMatch(page); it.hasNext();) {
-            const auto m = it.next();
-            const QString text = m.captured(5);
-            const double left = m.captured(1).toDouble(), width = (m.captured(3).toDouble() - left) / double(text.size());
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                glyphs.push_back({text[i], QRectF(QPointF(left + double(i) * width, m.captured(2).toDouble()),
-                                                  QPointF(left + double(i + 1) * width, m.captured(4).toDouble()))});
-            }
+    for (const PdfWord& word : pdfWords(pdf)) {
+        pages.resize(std::max<size_t>(pages.size(), size_t(word.page)));
+        const double width = word.box.width() / double(word.text.size());
+        for (qsizetype i = 0; i < word.text.size(); ++i) {
+            const double left = word.box.left() + double(i) * width;
+            pages[size_t(word.page - 1)].push_back({word.text[i], QRectF(left, word.box.top(), width, word.box.height())});
         }
     }
     return pages;
