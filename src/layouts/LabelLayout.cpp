@@ -99,19 +99,27 @@ void drawAddressLines(Target& target, const QString& text, double x, double dy, 
     printAt(target, x, dy, rest.join(QString()), right);
 }
 
+int labelColumns(const PrintValues& values)
+{
+    return std::clamp(values.labelset[0], 0, maxColumns);
+}
+
+QRectF labelPlace(const PrintValues& values, int row, int column)
+{
+    const auto& s = values.labelset;
+    const double rowy = twipsPerMm * s[3] + row * twipsPerMm * (s[5] + s[7]);
+    return QRectF(twipsPerMm * (s[2] + column * (s[4] + s[6])), rowy, twipsPerMm * s[4], twipsPerMm * s[5]);
+}
+
 int drawLabelSheet(Target& target, const PrintContext& c, int row)
 {
     const auto& s = c.values.labelset;
-    const int across = std::clamp(s[0], 0, maxColumns);
     const int width = int(std::floor((s[4] - 6) / 3.5));
     if (!c.panel.fontName.isEmpty())
         target.setFontName(c.panel.fontName);
     int skip = row == 1 ? std::max(0, c.values.labelStart - 1) : 0;
-    double rowy = twipsPerMm * s[3];
     for (int r = 0; r < s[1]; ++r) {
-        if (r != 0)
-            rowy += twipsPerMm * (s[5] + s[7]);
-        for (int i = 0; i < across; ++i) {
+        for (int i = 0; i < labelColumns(c.values); ++i) {
             if (skip > 0) {
                 --skip;
                 continue;
@@ -120,9 +128,8 @@ int drawLabelSheet(Target& target, const PrintContext& c, int row)
                 ++row;
             if (!c.job.member(row))
                 return row;
-            const double left = twipsPerMm * (s[2] + i * (s[4] + s[6]));
-            const QRectF label(left, rowy, twipsPerMm * s[4], twipsPerMm * s[5]);
-            drawLabel(target, c, c.job.member(row), twipsPerMm * (s[2] + 0.5 + i * (s[4] + s[6])), rowy, width, label);
+            const QRectF label = labelPlace(c.values, r, i);
+            drawLabel(target, c, c.job.member(row), label.left() + twipsPerMm * 0.5, label.top(), width, label);
             ++row;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 class Target;
@@ -18,6 +19,12 @@ int drawLabelSheet(Target& target, const PrintContext& context, int row);
 // Always ends, and never prints a text twice. A line whose ink would pass right
 // (twips) is condensed, then set smaller (printFitted).
 void drawAddressLines(Target& target, const QString& text, double x, double dy, int width, double right);
+
+// The columns of labels a sheet prints: a, at most 11.
+int labelColumns(const PrintValues& values);
+// Where the label of a row and column (0-based) lies on the sheet (twips), by the
+// label geometry (its mm counted as 57.143 twips).
+QRectF labelPlace(const PrintValues& values, int row, int column);
 
 // The labels a sheet holds: a × b.
 int labelsPerSheet(const PrintValues& values);

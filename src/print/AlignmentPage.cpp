@@ -1,6 +1,7 @@
 #include "print/AlignmentPage.h"
 
 #include "layouts/Columns.h"
+#include "layouts/LabelLayout.h"
 #include "layouts/PostcardFace.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -15,7 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double twipsPerMm = 1440 / 25.4;
-constexpr double labelTwipsPerMm = 57.143;  // a mm as the label layout counts it
 constexpr double margin = 3 * twipsPerMm;  // what a printer leaves unprinted at the paper's edges
 constexpr double legendPoints = 8;
 
@@ -31,23 +31,15 @@ void drawCard(Target& page, PrintType type)
 // Every label of the sheet outlined; returns the bottom of the lowest row (twips).
 double drawLabelOutlines(Target& page, const PrintValues& values)
 {
-    const auto& s = values.labelset;
-    const int across = std::clamp(s[0], 0, 11), down = std::max(0, s[1]);
-    for (int r = 0; r < down; ++r) {
-        for (int i = 0; i < across; ++i) {
-            const double left = labelTwipsPerMm * (s[2] + i * (s[4] + s[6])), top = labelTwipsPerMm * (s[3] + r * (s[5] + s[7]));
-            page.rectangle(left, top, left + labelTwipsPerMm * s[4], top + labelTwipsPerMm * s[5], qRgb(0, 0, 0), false);
+    double bottom = labelPlace(values, 0, 0).top();
+    for (int r = 0; r < values.labelset[1]; ++r) {
+        for (int i = 0; i < labelColumns(values); ++i) {
+            const QRectF label = labelPlace(values, r, i);
+            page.rectangle(label.left(), label.top(), label.right(), label.bottom(), qRgb(0, 0, 0), false);
+            bottom = label.bottom();
         }
     }
-    return labelTwipsPerMm * (s[3] + down * s[5] + std::max(0, down - 1) * s[7]);
-}
-
-// The height of a line at the current size: the cursor's step, nothing drawn.
-double lineHeight(Target& page)
-{
-    page.setCurrentY(0);
-    page.printLine(QString());
-    return page.currentY();
+    return bottom;
 }
 
 // The legend's lines left-aligned at x, the last ending at the bottom, as
@@ -60,7 +52,7 @@ void drawLegend(Target& page, const QStringList& lines, double x, double bottom,
         widest = std::max(widest, page.inkWidth(line));
     if (x + widest > right)
         page.setFontSize(legendPoints * (right - x) / widest);
-    page.setCurrentY(bottom - double(lines.size()) * lineHeight(page));
+    page.setCurrentY(bottom - double(lines.size()) * page.lineHeight());
     for (const QString& line : lines) {
         page.setCurrentX(x);
         page.printLine(line);
@@ -96,8 +88,8 @@ void drawAlignmentPage(Target& page, const PrintProfile& profile, const PrintVal
     }
     const double labelsEnd = drawLabelOutlines(page, values);
     page.setFontSize(legendPoints);
-    const double height = double(legend.size()) * lineHeight(page);
-    const double labelsTop = labelTwipsPerMm * values.labelset[3];
+    const double height = double(legend.size()) * page.lineHeight();
+    const double labelsTop = labelPlace(values, 0, 0).top();
     // Under the labels where they leave room, else over them where they leave it there.
     const bool over = labelsEnd + height > bottom && labelsTop - height >= margin;
     drawLegend(page, legend, paper.width() / 2, over ? labelsTop : bottom, right);
