@@ -17,6 +17,22 @@ namespace {
 
 constexpr double mmPerPoint = 25.4 / 72;
 
+// The group 会員 printed as the type by `rostera print --pdf`, its pages read back
+// (none when the print failed, which is reported).
+std::vector<Page> printedPages(const TestDatabase& t, const QString& type)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"printed.pdf"_s);
+    const CommandRun print = runRostera(t.path(), TestDatabase::key, {u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, type, u"--pdf"_s, pdf});
+    EXPECT_EQ(print.status, 0) << print.errors.toStdString();
+    return pagesOf(pdf);
+}
+
+CommandRun fitReport(const TestDatabase& t, const QString& type)
+{
+    return runRostera(t.path(), TestDatabase::key, {u"check"_s, u"--fit"_s, u"--group"_s, u"会員"_s, u"--type"_s, type});
+}
+
 // A person on the card as the reader expects to see it: the family name over
 // the given name, or none (the addressee's shared surname), and the honorific.
 struct Person {
@@ -69,12 +85,8 @@ TEST(NameLayouts, EveryPersonOnTheCardInAColumnOfItsOwnTheHonorificsOnOneLevel)
     setStandardOffset(t.db(), {0, 0});
     replaceParameter(t.db(), u"敬称"_s, u"様"_s);
     t.close();
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"cards.pdf"_s);
-    const CommandRun print = runRostera(t.path(), TestDatabase::key, {u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, pdf});
-    ASSERT_EQ(print.status, 0) << print.errors.toStdString();
-    const CommandRun fit = runRostera(t.path(), TestDatabase::key, {u"check"_s, u"--fit"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s});
-    const std::vector<Page> pages = pagesOf(pdf);
+    const std::vector<Page> pages = printedPages(t, u"postcard"_s);
+    const CommandRun fit = fitReport(t, u"postcard"_s);
     ASSERT_EQ(pages.size(), std::size(cases));
 
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -155,11 +167,7 @@ TEST(NameLayouts, OfficesCareOfCompanyAndTitleHaveTheirPlacesOnTheCard)
     setStandardOffset(t.db(), {0, 0});
     replaceParameter(t.db(), u"敬称"_s, u"様"_s);
     t.close();
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"cards.pdf"_s);
-    const CommandRun print = runRostera(t.path(), TestDatabase::key, {u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, pdf});
-    ASSERT_EQ(print.status, 0) << print.errors.toStdString();
-    const std::vector<Page> pages = pagesOf(pdf);
+    const std::vector<Page> pages = printedPages(t, u"postcard"_s);
     ASSERT_EQ(pages.size(), std::size(cases));
 
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -206,12 +214,8 @@ TEST(NameLayouts, JointNamesOnALabelStopAtItsBottomAndTheRestIsReported)
     t.addMember(u"会員"_s, id);
     setStandardOffset(t.db(), {0, 0});
     t.close();
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"labels.pdf"_s);
-    const CommandRun print = runRostera(t.path(), TestDatabase::key, {u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"label"_s, u"--pdf"_s, pdf});
-    ASSERT_EQ(print.status, 0) << print.errors.toStdString();
-    const CommandRun fit = runRostera(t.path(), TestDatabase::key, {u"check"_s, u"--fit"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"label"_s});
-    const std::vector<Page> pages = pagesOf(pdf);
+    const std::vector<Page> pages = printedPages(t, u"label"_s);
+    const CommandRun fit = fitReport(t, u"label"_s);
     ASSERT_EQ(pages.size(), 1u);
 
     // The first label of the default sheet: 30 mm high from 7 mm (57.143 twips to the label's mm).
