@@ -26,7 +26,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j 2
 
 db="${ROSTERA_DB:-build/bin/data.mdb}"
-[ -e "$db" ] || build/bin/rostera-initdb "$db"
+[ -s "$db" ] || build/bin/rostera-initdb "$db"  # an empty file is what a killed creation left
 
 case "${1:-run}" in
   run) exec build/bin/rostera ;;

@@ -14,11 +14,11 @@
 // nothing to give up. again: the last one given was wrong.
 using PasswordAsk = std::function<std::optional<QByteArray>(bool again)>;
 
-// Opens the roster with the usual key (ROSTERA_DB_KEY, else the built-in one;
-// a roster without a password of its own, cleared under ROSTERA_DB_KEY, opens
-// with the built-in key too); a roster under a password of its own is opened
-// with what ask gives, up to three tries. Throws the refusal of the usual key
-// when nothing opens it.
+// Opens the roster with the usual key (ROSTERA_DB_KEY when set, else the
+// built-in one; never the built-in one in place of ROSTERA_DB_KEY); a roster
+// the usual key does not open has a password of its own and is opened with
+// what ask gives, up to three tries. Throws the refusal of the usual key when
+// nothing opens it.
 template <class Opened>
 Opened openAskingPassword(const QString& path, const std::function<Opened(const QByteArray&)>& open, const PasswordAsk& ask)
 {
@@ -27,14 +27,6 @@ Opened openAskingPassword(const QString& path, const std::function<Opened(const 
     } catch (const DbOpenError& refusal) {
         if (!needsAnotherPassword(refusal, path))
             throw;
-        if (databaseKey() != builtInKey()) {
-            try {
-                return open(builtInKey());
-            } catch (const DbOpenError& e) {
-                if (!needsAnotherPassword(e, path))
-                    throw;
-            }
-        }
         for (int attempt = 0; attempt < 3; ++attempt) {
             const std::optional<QByteArray> password = ask(attempt > 0);
             if (!password)

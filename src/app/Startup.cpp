@@ -7,6 +7,7 @@
 #include "password/Keyring.h"
 #include "store/Database.h"
 #include "store/OpenChecks.h"
+#include "store/PrivateFolder.h"
 #include "store/RosterLock.h"
 #include "store/Schema.h"
 #include "ui/AfterFirstPaint.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstring>
 #include <future>
 
 using namespace Qt::StringLiterals;
@@ -30,11 +32,23 @@ QString refusal(const QString& path, const QString& cause)
 // The first start with the default path: an empty roster file, and where it is.
 void createFirstDatabase(const QString& path, Dialogs& dialogs)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const int error = makePrivateFolder(folder))
+        throw DbOpenError(refusal(path, u"フォルダを作れません: %1\n(%2)"_s.arg(QDir::toNativeSeparators(folder),
+                                                                            QString::fromLocal8Bit(std::strerror(error)))));
     createDatabase(path, databaseKey());
     const QString note = u"新しい名簿ファイルを作りました: %1"_s.arg(QDir::toNativeSeparators(path));
     QTextStream(stderr) << note << Qt::endl;
     dialogs.message(nullptr, note);
+}
+
+QString passwordRequest(bool wrong)
+{
+    if (wrong)
+        return u"パスワードが違います。もう一度入力してください。"_s;
+    if (!qEnvironmentVariableIsEmpty("ROSTERA_DB_KEY"))
+        return u"環境変数 ROSTERA_DB_KEY のパスワードでは、この名簿を開けません。この名簿のパスワードを入力してください。"_s;
+    return u"この名簿のパスワードを入力してください。"_s;
 }
 
 // A roster under a password of its own: the one the keyring remembers, else
@@ -51,15 +65,20 @@ PasswordAsk askInWindow(Dialogs& dialogs, const QString& path)
         }
         const bool wrong = again && !*fromKeyring;
         *fromKeyring = false;
-        const std::optional<QString> typed = dialogs.askPassword(
-            nullptr, wrong ? u"パスワードが違います。もう一度入力してください。"_s : u"この名簿のパスワードを入力してください。"_s);
+        const std::optional<QString> typed = dialogs.askPassword(nullptr, passwordRequest(wrong));
         return typed ? std::optional(typed->toUtf8()) : std::nullopt;
     };
 }
 
 // The roster's place and its first try with the usual key, on a thread of its
 // own: the engine's key derivation and the checks take about as long as
-// building the main window. A default roster not made yet is not tried.
+// building the main window. A default roster not made yet (or left empty by a
+// creation cut short) is not tried but made.
+bool rosterPresent(const QString& path)
+{
+    return QFileInfo::exists(path) && !isEmptyFile(path);
+}
+
 struct FirstOpening {
     DatabaseLocation location;
     std::future<RosterForWriting> tried;
@@ -69,7 +88,7 @@ FirstOpening beginOpening(const QString& programFolder)
 {
     FirstOpening opening{databaseLocation(programFolder), {}};
     const QString path = opening.location.path;
-    if (opening.location.chosenByUser || QFileInfo::exists(path))
+    if (opening.location.chosenByUser || rosterPresent(path))
         opening.tried = std::async(std::launch::async, [path] { return openRosterForWriting(path, databaseKey()); });
     return opening;
 }
@@ -90,7 +109,7 @@ std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dia
     FirstOpening opening = beginOpening(programFolder);
     const QString path = opening.location.path;
     try {
-        if (!opening.tried.valid() && !QFileInfo::exists(path))
+        if (!opening.tried.valid())
             createFirstDatabase(path, dialogs);
         auto window = std::make_unique<MainWindow>(dialogs);  // built while the roster opens
         // The first try's outcome (a refusal rethrown here), then the passwords asked.

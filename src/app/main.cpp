@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "mainwin/MainWindow.h"
 #include "ui/Dialogs.h"
+#include "ui/Display.h"
 #include "ui/Japanese.h"
 
 #include <QApplication>
@@ -30,6 +31,12 @@ int main(int argc, char* argv[])
         // A command says on stderr only what it means to: Qt's own notes (a missing
         // runtime folder, a font substitution) are not for its user.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    }
+    if (!command && !displayAvailable()) {
+        QTextStream(stderr) << u"Rostera の画面を開くにはディスプレイが必要です（環境変数 DISPLAY か WAYLAND_DISPLAY がありません）。\n"
+                               u"デスクトップから実行するか、画面を使わないコマンドは rostera --help で確かめてください。"_s
+                            << Qt::endl;
+        return 1;
     }
     std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, which is then reported
     QApplication application(argc, argv);  // first, on the main thread: Qt takes this thread for its own

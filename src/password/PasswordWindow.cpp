@@ -56,11 +56,19 @@ void PasswordWindow::buildControls()
     cancelButton = makeButton(this, {u"Command2"_s, u"キャンセル"_s, {4200, 3120, 1095, 375}});
 }
 
-// A fact of the file: it opened with a key that is not the built-in one, so
-// the built-in key does not open it, whatever ROSTERA_DB_KEY says.
+// A fact of the file: it opened with a key that is not the usual one
+// (ROSTERA_DB_KEY when set, else the built-in one).
 bool PasswordWindow::passwordSet() const
 {
-    return db.key() != builtInKey();
+    return db.key() != databaseKey();
+}
+
+// Cleared, the roster takes the usual key again.
+QString PasswordWindow::clearingQuestion()
+{
+    if (!qEnvironmentVariableIsEmpty("ROSTERA_DB_KEY"))
+        return u"パスワードを外すと、この名簿は環境変数 ROSTERA_DB_KEY のパスワードで開くようになります。外しますか？"_s;
+    return u"パスワードを外すと、この名簿は Rostera があればだれでも開けます。外しますか？"_s;
 }
 
 QString PasswordWindow::refusal() const
@@ -81,10 +89,9 @@ void PasswordWindow::decide()
         return;
     }
     const bool clearing = newBox->text().isEmpty();
-    if (clearing && guard.dialogs().message(this, u"パスワードを外すと、この名簿は Rostera があればだれでも開けます。外しますか？"_s,
-                                            Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+    if (clearing && guard.dialogs().message(this, clearingQuestion(), Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
-    const QByteArray password = clearing ? builtInKey() : newBox->text().toUtf8();
+    const QByteArray password = clearing ? databaseKey() : newBox->text().toUtf8();
     {
         const auto noBackupMeanwhile = holdBackups();  // the day's backup has its own connection
         db.changePassword(password);

@@ -28,6 +28,7 @@ private:
     bool passwordSet() const;
     // Why what was typed cannot be used; empty when it can.
     QString refusal() const;
+    static QString clearingQuestion();
 
     Database& db;
     Boundary guard;

@@ -3,6 +3,7 @@
 #include "postal/JapanPostFiles.h"
 #include "postal/PostalIndex.h"
 #include "store/OutputFile.h"
+#include "store/PrivateFolder.h"
 #include "store/RosterPaths.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ PostalUpdate updatePostalData(const QStringList& files, const QString& rosterPat
     }
     const QString inUse = PostalIndex::defaultFolder();
     const QString folder = updatedPostalFolder();
-    if (!QDir().mkpath(folder))
+    if (makePrivateFolder(folder) != 0)
         throw PostalUpdateError{u"フォルダを作れません: %1"_s.arg(QDir::toNativeSeparators(folder))};
     const QString date = QLocale::c().toString(newest.date(), u"dd MMM yyyy"_s);
     // Both dictionaries are read before either is written: the one not given may be the folder's own.

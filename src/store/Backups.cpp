@@ -1,6 +1,7 @@
 #include "store/Backups.h"
 
 #include "store/Database.h"
+#include "store/PrivateFolder.h"
 #include "store/RosterPaths.h"
 #include "store/WholeFile.h"
 
@@ -61,8 +62,9 @@ QString writeBackup(Database& db)
 {
     const std::lock_guard one(backupsInProgress);
     const QDir folder = backupFolder(db.path());
-    if (!folder.exists() && !QDir().mkpath(folder.path()))
-        throw DbError(u"バックアップのフォルダを作れません: %1"_s.arg(QDir::toNativeSeparators(folder.path())));
+    if (const int error = makePrivateFolder(folder.path()))
+        throw DbError(u"バックアップのフォルダを作れません: %1\n%2"_s.arg(QDir::toNativeSeparators(folder.path()),
+                                                                       QString::fromLocal8Bit(std::strerror(error))));
     const QString target = freeBackupPath(db.path());
     const auto failed = [&target](int error) {
         return DbError(u"バックアップを作れません: %1\n%2"_s.arg(QDir::toNativeSeparators(target),

@@ -68,6 +68,8 @@ void checkFileAccess(const QString& path, bool forWriting)
         errno = EISDIR;
         refuse(u"データベースファイルではありません。"_s);
     }
+    if (status.st_size == 0)  // what a creation killed before it wrote anything leaves; rostera-initdb replaces it
+        throw DbError(u"空のファイルです（名簿の作成が途中で止まったものです）。rostera-initdb で作り直せます。"_s);
     if (!allowed(path, R_OK))
         refuse(u"ファイルを読むことが許されていません。"_s);
     if (!forWriting)

@@ -1,5 +1,7 @@
 #include "store/RosterPaths.h"
 
+#include "store/WholeFile.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,7 +14,7 @@ namespace {
 // folder's real path and its name.
 QString resolved(const QString& path)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(WholeFile::throughLinks(path));
     const QString real = info.canonicalFilePath();
     if (!real.isEmpty())
         return real;

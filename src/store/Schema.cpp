@@ -5,13 +5,18 @@
 #include "store/AddressingTables.h"
 #include "store/NewYearTables.h"
 #include "store/PrintProfileTable.h"
+#include "store/WholeFile.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +56,29 @@ bool insertStandardProfile(sqlite3* db)
     return done;
 }
 
+// The schema and 標準 written into a new file, in one transaction; the engine's
+// message when that fails.
+QString fillNewRoster(const QString& file, const QByteArray& key)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const auto close = qScopeGuard([db] { sqlite3_close(db); });
+    sqlite3_key(db, key.constData(), int(key.size()));
+    QByteArray script = QByteArray("PRAGMA journal_mode=WAL; BEGIN; ") + schemaSql;
+    for (const char* sql : newYearTablesSql)
+        script += QByteArray(sql) + ';';
+    for (const char* sql : addressingTablesSql)
+        script += QByteArray(sql) + ';';
+    script += QByteArray(printProfileTableSql) + ';';
+    char* error = nullptr;
+    if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) == SQLITE_OK && insertStandardProfile(db)
+        && sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) == SQLITE_OK)
+        return {};
+    const QString cause = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+    sqlite3_free(error);
+    return cause;
+}
+
 } // namespace
 
 const SchemaTables& schemaTables()
@@ -84,33 +112,29 @@ void checkSchema(Database& db)
     }
 }
 
+bool isEmptyFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.size() == 0;
+}
+
 void createDatabase(const QString& path, const QByteArray& key)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
-        if (file.exists())
-            throw DbOpenError(u"ファイルが既にあります: %1"_s.arg(shown));
-        throw DbOpenError(u"ファイルを作れません: %1\n%2"_s.arg(shown, file.errorString()));
-    }
-    file.close();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(db, key.constData(), int(key.size()));
-    char* error = nullptr;
-    QByteArray script = QByteArray("PRAGMA journal_mode=WAL; BEGIN; ") + schemaSql;
-    for (const char* sql : newYearTablesSql)
-        script += QByteArray(sql) + ';';
-    for (const char* sql : addressingTablesSql)
-        script += QByteArray(sql) + ';';
-    script += QByteArray(printProfileTableSql) + ';';
-    if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) != SQLITE_OK || !insertStandardProfile(db)
-        || sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString cause = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
-        sqlite3_free(error);
-        sqlite3_close(db);
-        QFile::remove(path);
+    const auto exists = [&shown] { return DbOpenError(u"ファイルが既にあります: %1"_s.arg(shown)); };
+    if (QFileInfo::exists(path) && !isEmptyFile(path))
+        throw exists();
+    WholeFile file(path);
+    if (const int error = file.create())
+        throw DbOpenError(u"ファイルを作れません: %1\n%2"_s.arg(shown, QString::fromLocal8Bit(std::strerror(error))));
+    const QString cause = fillNewRoster(file.temporaryPath(), key);
+    if (!cause.isEmpty())
         throw DbOpenError(u"データベースを作れません: %1\n%2"_s.arg(shown, cause));
+    if (isEmptyFile(path))  // left by a creation cut short
+        QFile::remove(path);
+    if (const int error = file.commit(WholeFile::Placing::New)) {
+        if (error == EEXIST)
+            throw exists();
+        throw DbOpenError(u"ファイルを作れません: %1\n%2"_s.arg(shown, QString::fromLocal8Bit(std::strerror(error))));
     }
-    sqlite3_close(db);
 }

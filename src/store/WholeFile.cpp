@@ -48,9 +48,27 @@ void removeIfLeftover(const QString& file)
     ::close(fd);
 }
 
+// A file system without renameat2's flags gets the same from link(2).
+bool place(const QByteArray& from, const QByteArray& to, WholeFile::Placing placing)
+{
+    if (placing == WholeFile::Placing::Replacing)
+        return std::rename(from.constData(), to.constData()) == 0;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    return errno == EINVAL && ::link(from.constData(), to.constData()) == 0 && ::unlink(from.constData()) == 0;
+}
+
 } // namespace
 
-WholeFile::WholeFile(const QString& target) : path(target) {}
+WholeFile::WholeFile(const QString& target) : path(throughLinks(target)) {}
+
+QString WholeFile::throughLinks(const QString& target)
+{
+    QFileInfo info(target);
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
 
 WholeFile::~WholeFile()
 {
@@ -76,11 +94,12 @@ int WholeFile::create()
     return EAGAIN;
 }
 
-int WholeFile::commit()
+int WholeFile::commit(Placing placing)
 {
     if (fd < 0)
         return EBADF;
-    if (::fsync(fd) != 0 || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
+    const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(path);
+    if (::fsync(fd) != 0 || !place(from, to, placing))
         return errno;
     temporary.clear();
     ::close(fd);

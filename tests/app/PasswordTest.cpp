@@ -113,24 +113,27 @@ TEST_F(PasswordWindowTest, SetsRefusesMistypesAndClearsThePassword)
     EXPECT_FALSE(opensWith(store.path(), password));
 }
 
-// Whether the roster has a password of its own is a fact of the file, however
-// it was opened: ROSTERA_DB_KEY naming its own password does not hide it, and
-// naming the built-in key does not invent one. Cleared, it opens with the
-// built-in key, ROSTERA_DB_KEY set or not.
-TEST(PasswordOfTheFile, KnownByTheKeyThatOpenedIt)
+// ROSTERA_DB_KEY, when set, is the key: a roster it does not open has another
+// password, asked for by the window even where the built-in key would open it.
+// A roster under the usual key has no password of its own; one typed is its
+// own. Cleared in パスワード設定, it takes the usual key again.
+TEST(PasswordOfTheFile, TheUsualKeyIsNeverBypassedAndClearingReturnsToIt)
 {
+    const QByteArray other = "別の鍵";
     const struct {
         QByteArray fileKey, usualKey;
         QString typed;
-        bool passwordSet;
+        bool opens, passwordSet;
     } cases[] = {
-        {builtInKey(), {}, {}, false},
-        {builtInKey(), builtInKey(), {}, false},
-        {builtInKey(), password, {}, false},
-        {password, password, {}, true},
-        {password, {}, QString::fromUtf8(password), true},
+        {builtInKey(), {}, {}, true, false},
+        {other, other, {}, true, false},
+        {builtInKey(), other, {}, false, false},
+        {builtInKey(), other, u"違う"_s, false, false},
+        {password, {}, QString::fromUtf8(password), true, true},
+        {password, other, QString::fromUtf8(password), true, true},
     };
     for (const auto& c : cases) {
+        const std::string shown = "file key " + c.fileKey.toStdString() + ", ROSTERA_DB_KEY " + c.usualKey.toStdString();
         TestDatabase t;
         t.db().changePassword(c.fileKey);
         t.close();
@@ -139,14 +142,30 @@ TEST(PasswordOfTheFile, KnownByTheKeyThatOpenedIt)
         ScriptedDialogs dialogs;
         if (!c.typed.isEmpty())
             dialogs.passwords = {c.typed};
-        const auto running = startRostera(QString(), dialogs);
-        ASSERT_NE(running, nullptr) << c.usualKey.toStdString();
+        auto running = startRostera(QString(), dialogs);
+        if (!c.opens) {
+            EXPECT_EQ(running, nullptr) << shown;
+            ASSERT_FALSE(dialogs.passwordPrompts.isEmpty()) << shown;
+            EXPECT_TRUE(dialogs.passwordPrompts[0].contains(u"ROSTERA_DB_KEY"_s)) << dialogs.passwordPrompts[0].toStdString();
+            continue;
+        }
+        ASSERT_NE(running, nullptr) << shown;
         running->app->mainWindow().show();
         QTest::mouseClick(running->app->mainWindow().findChild<QPushButton*>(u"Command8"_s), Qt::LeftButton);
         QWidget* w = visibleWindow(u"FormPassword"_s);
         ASSERT_TRUE(w);
-        EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1(0)"_s)->isEnabled(), c.passwordSet)
-            << "file key " << c.fileKey.toStdString() << ", ROSTERA_DB_KEY " << c.usualKey.toStdString();
+        EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1(0)"_s)->isEnabled(), c.passwordSet) << shown;
+        if (c.passwordSet) {
+            w->findChild<QLineEdit*>(u"Text1(0)"_s)->insert(c.typed);
+            dialogs.answerNext(Dialogs::Answer::Yes);
+            QTest::mouseClick(w->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
+            EXPECT_TRUE(dialogs.shown.last().startsWith(u"パスワードを外しました。"_s)) << shown;
+            w->close();
+            running.reset();
+            EXPECT_TRUE(opensWith(t.path(), databaseKey())) << shown << ": cleared to the usual key";
+            EXPECT_EQ(opensWith(t.path(), builtInKey()), c.usualKey.isEmpty()) << shown;
+            continue;
+        }
         w->close();
     }
     qunsetenv("ROSTERA_DB");
@@ -234,6 +253,11 @@ TEST(PasswordOnTheCommandLine, OpensWithTheVariableAndIsRefusedWithoutATerminal)
         << without.errors.toStdString();
     EXPECT_FALSE(without.errors.contains(u"SELECT"_s)) << without.errors.toStdString();
     EXPECT_FALSE((withKey.output + withKey.errors + without.output + without.errors).contains(QString::fromUtf8(password)));
+
+    Database(t.path(), password).changePassword(builtInKey());  // open to the built-in key, but ROSTERA_DB_KEY names another
+    const CommandRun notBypassed = runRostera(t.path(), password, fitCheck);
+    EXPECT_EQ(notBypassed.status, without.status) << "refused as any roster the command cannot open";
+    EXPECT_TRUE(notBypassed.errors.contains(u"環境変数 ROSTERA_DB_KEY"_s)) << notBypassed.errors.toStdString();
 }
 
 // A backup made before the password was set (under the built-in key), restored

@@ -250,19 +250,26 @@ TEST(DatabaseLocation, BesideAWritableBuildFolderInTheUsersDataFolderOtherwiseAn
     EXPECT_TRUE(chosen.chosenByUser);
 }
 
+// No roster yet, or the 0-byte file a creation killed by an earlier version
+// left: the first start makes it and says where.
 TEST(Startup, TheFirstStartWithTheDefaultPathCreatesTheRosterAndSaysWhere)
 {
-    BuildFolder program;
-    ScriptedDialogs dialogs;
-    Settings settings(QString(), TestDatabase::key);
-    const auto running = startRostera(program.path(), dialogs);
-    ASSERT_NE(running, nullptr);
-    const QString path = program.filePath(u"data.mdb"_s);
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].contains(path));
-    struct stat status {};
-    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    for (const bool emptyLeftover : {false, true}) {
+        BuildFolder program;
+        const QString path = program.filePath(u"data.mdb"_s);
+        if (emptyLeftover)
+            QFile(path).open(QIODevice::WriteOnly);
+        ScriptedDialogs dialogs;
+        Settings settings(QString(), TestDatabase::key);
+        const auto running = startRostera(program.path(), dialogs);
+        ASSERT_NE(running, nullptr) << (dialogs.shown.isEmpty() ? QString() : dialogs.shown[0]).toStdString();
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_TRUE(dialogs.shown[0].contains(path));
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        EXPECT_GT(status.st_size, 0);
+    }
 }
 
 // The day's backup waits for the window's first frame, then appears whole; one

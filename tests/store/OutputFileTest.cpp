@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
@@ -52,6 +53,41 @@ TEST(OutputFile, WrittenWholeOwnerOnlyOverAnOldFile)
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     EXPECT_FALSE(QDir(t.folder()).entryList(QDir::Files | QDir::Hidden).join(u' ').contains(u".out.csv"_s))
         << "no temporary file left";
+}
+
+// A symbolic link is written through: the file it leads to gets the new
+// contents (a link to nowhere, the file it names) and the link stays; one that
+// leads to the roster is refused as the roster is.
+TEST(OutputFile, ASymbolicLinkIsWrittenThroughAndStaysALink)
+{
+    TestDatabase t;
+    const QDir folder(t.folder());
+    folder.mkdir(u"real"_s);
+    const QString real = folder.filePath(u"real/list.csv"_s);
+    QFile old(real);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const struct {
+        QString link, leadsTo;
+    } links[] = {
+        {folder.filePath(u"list.csv"_s), u"real/list.csv"_s},
+        {folder.filePath(u"chain.csv"_s), folder.filePath(u"list.csv"_s)},
+        {folder.filePath(u"new.csv"_s), u"real/new.csv"_s},
+    };
+    for (const auto& l : links) {
+        ASSERT_TRUE(QFile::link(l.leadsTo, l.link));
+        EXPECT_EQ(writeOut(l.link, t.path(), "through " + QFile::encodeName(l.link)), QString());
+        EXPECT_TRUE(QFileInfo(l.link).isSymLink()) << l.link.toStdString();
+        EXPECT_EQ(contents(l.link), "through " + QFile::encodeName(l.link));
+    }
+    EXPECT_EQ(contents(real), "through " + QFile::encodeName(folder.filePath(u"chain.csv"_s)));
+    EXPECT_TRUE(QFileInfo(folder.filePath(u"real/new.csv"_s)).isFile());
+
+    const QString toRoster = folder.filePath(u"roster.csv"_s);
+    ASSERT_TRUE(QFile::link(t.path(), toRoster));
+    EXPECT_TRUE(writeOut(toRoster, t.path(), "x").contains(u"名簿ファイル"_s));
+    EXPECT_EQ(t.db().query("SELECT count(*) FROM 名簿").size(), 1) << "the roster untouched";
 }
 
 TEST(OutputFile, TheRostersOwnFilesAndImpossibleTargetsAreRefusedWithTheirCause)
