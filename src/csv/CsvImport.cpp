@@ -123,12 +123,15 @@ CsvFileContent readCsvFile(const QString& path, const QString& rosterPath)
     content.lines = std::move(parsed.lines);
     if (content.error.isEmpty() && content.lines.empty())
         content.error = u"ファイルが空です。"_s;
-    if (!content.lines.empty()) {
-        const ImportMapping named = mappingFromHeader(content.lines.front());
-        if (std::count_if(named.begin(), named.end(), [](int column) { return column >= 0; }) >= 2) {
-            content.header = true;
-            content.suggested = named;
-        }
+    if (content.lines.empty())
+        return content;
+    HeaderMapping named = mappingFromHeader(content.lines.front());
+    if (named.named() >= 2) {
+        appendComposedColumns(content.lines, named);
+        content.header = true;
+        content.suggested = named.fields;
+        content.suggestedAddressing = named.addressing;
+        content.composedColumns = int(named.composed.size());
     }
     return content;
 }

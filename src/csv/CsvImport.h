@@ -13,23 +13,6 @@ class Database;
 // The file column feeding each of the fourteen mapping boxes; -1: none (empty text).
 using ImportMapping = std::array<int, 14>;
 
-struct CsvFileContent {
-    std::vector<QStringList> lines;
-    QString error;  // why the file cannot be imported; empty when it can
-    QString encoding;  // how it was read: UTF-8（BOM付き）, UTF-8, シフトJIS or vCard
-    bool header = false;  // the first line names the columns
-    ImportMapping suggested{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // the columns it names
-};
-
-// Reads a CSV file: UTF-8 when it starts with a byte order mark or is valid
-// UTF-8 beyond ASCII, else code page 932. A first line naming at least two
-// fields is taken as a header, its columns suggested for those fields. A
-// vCard file is read as its cards, with a header of their fields. Refused with
-// the reason: a file without lines, one that cannot be decoded (the first bad
-// line named), a UTF-16 file, what parseCsv or the vCard reading refuses, and
-// the roster's own files.
-CsvFileContent readCsvFile(const QString& path, const QString& rosterPath);
-
 // The entry box each mapping box feeds: 姓, 名, ふりがな, 旧姓, ｅメール, 携帯電話,
 // 携帯メール, 郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, 備考１ (入学年度), 備考２ (サークルネーム).
 constexpr std::array<int, 14> mappedEntryBox{0, 1, 3, 2, 6, 7, 8, 18, 19, 20, 21, 22, 5, 4};
@@ -39,6 +22,26 @@ using AddressingMapping = std::array<int, addressingColumnCount>;
 
 // No addressing column mapped.
 AddressingMapping noAddressingColumns();
+
+struct CsvFileContent {
+    std::vector<QStringList> lines;
+    QString error;  // why the file cannot be imported; empty when it can
+    QString encoding;  // how it was read: UTF-8（BOM付き）, UTF-8, シフトJIS or vCard
+    bool header = false;  // the first line names the columns
+    ImportMapping suggested{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // the columns it names
+    AddressingMapping suggestedAddressing = noAddressingColumns();
+    int composedColumns = 0;  // the last columns are made of others (see appendComposedColumns)
+};
+
+// Reads a CSV file: UTF-8 when it starts with a byte order mark or is valid
+// UTF-8 beyond ASCII, else code page 932. A first line naming at least two
+// fields is taken as a header, its columns suggested for those fields, split
+// fields composed into columns of their own (mappingFromHeader). A
+// vCard file is read as its cards, with a header of their fields. Refused with
+// the reason: a file without lines, one that cannot be decoded (the first bad
+// line named), a UTF-16 file, what parseCsv or the vCard reading refuses, and
+// the roster's own files.
+CsvFileContent readCsvFile(const QString& path, const QString& rosterPath);
 
 struct ImportResult {
     int stored = 0;

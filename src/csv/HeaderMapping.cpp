@@ -1,53 +1,158 @@
 #include "csv/HeaderMapping.h"
 
+#include "csv/HeaderNames.h"
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+using enum HeaderRole;
 
 namespace {
 
-// A header as compared: half width, lower case, without spaces, hyphens, dots and underscores.
-QString key(const QString& header)
+using Names = std::vector<std::optional<HeaderName>>;
+
+// The mapping boxes fed by one column: each box's roles, the first found winning.
+const std::vector<std::pair<int, std::vector<HeaderRole>>> singleBoxes{
+    {0, {Family}},      {1, {Given}},  {2, {Reading}},  {3, {FormerName}},
+    {4, {Mail}},        {5, {Mobile}}, {6, {MobileMail, SecondMail}},
+    {7, {PostalCode}},  {9, {Building}},
+    {10, {Phone}},      {11, {Fax}},   {12, {Remark1}}, {13, {Remark2}},
+};
+
+// The boxes a split field feeds, when no single column does: its parts in order.
+struct Split {
+    int box;
+    std::vector<HeaderRole> parts;
+    QString separator;
+};
+const std::vector<Split> splitBoxes{
+    {2, {FamilyReading, GivenReading}, u" "_s},
+    {8, {Prefecture, City, Town, Street}, QString()},
+};
+
+// 会社, 部署, 役職 among the addressing columns.
+const std::vector<std::pair<int, HeaderRole>> addressingRoles{{3, Company}, {4, Department}, {5, Title}};
+
+const std::vector<HeaderRole> addressRoles{PostalCode, Prefecture, City, Town, Street, Building};
+
+bool isAddress(HeaderRole role)
 {
-    QString k = header.normalized(QString::NormalizationForm_KC).toLower();
-    k.remove(u' ').remove(u'-').remove(u'_').remove(u'.').remove(u'\u3000');
-    return k;
+    return std::find(addressRoles.begin(), addressRoles.end(), role) != addressRoles.end();
 }
 
-// The headers naming each mapping box's field, in the boxes' order: 姓, 名,
-// ふりがな, 旧姓, ｅメール, 携帯電話, 携帯メール, 郵便番号, 住所１, 住所２, ＴＥＬ,
-// ＦＡＸ, 備考１, 備考２. Compared as key() makes them.
-const std::array<QStringList, 14>& names()
+bool fits(HeaderPlace place, HeaderPlace chosen)
 {
-    static const std::array<QStringList, 14> table{{
-        {u"姓"_s, u"苗字"_s, u"名字"_s, u"氏"_s, u"familyname"_s, u"lastname"_s, u"surname"_s},
-        {u"名"_s, u"名前"_s, u"givenname"_s, u"firstname"_s},
-        {u"ふりがな"_s, u"フリガナ"_s, u"よみがな"_s, u"よみ"_s, u"読み"_s, u"かな"_s, u"yominame"_s, u"phoneticname"_s,
-         u"phoneticlastname"_s, u"familynameyomi"_s},
-        {u"旧姓"_s, u"maidenname"_s},
-        {u"メール"_s, u"eメール"_s, u"ｅメール"_s, u"メールアドレス"_s, u"email"_s, u"email1value"_s, u"emailaddress"_s, u"mail"_s},
-        {u"携帯"_s, u"携帯電話"_s, u"携帯番号"_s, u"mobile"_s, u"mobilephone"_s, u"cellphone"_s, u"phone2value"_s},
-        {u"携帯メール"_s, u"携帯メールアドレス"_s, u"email2value"_s, u"email2address"_s},
-        {u"郵便番号"_s, u"〒"_s, u"postalcode"_s, u"zip"_s, u"zipcode"_s, u"address1postalcode"_s, u"homepostalcode"_s},
-        {u"住所1"_s, u"住所"_s, u"street"_s, u"address1street"_s, u"homestreet"_s, u"address"_s},
-        {u"住所2"_s, u"建物"_s, u"建物名"_s, u"address1extendedaddress"_s, u"homestreet2"_s, u"address2"_s},
-        {u"電話"_s, u"電話番号"_s, u"tel"_s, u"自宅電話"_s, u"phone"_s, u"homephone"_s, u"phone1value"_s},
-        {u"fax"_s, u"ファックス"_s, u"homefax"_s},
-        {u"備考1"_s, u"入学年度"_s},
-        {u"備考2"_s, u"備考"_s, u"サークルネーム"_s, u"メモ"_s, u"notes"_s, u"note"_s},
-    }};
-    return table;
+    return chosen == HeaderPlace::Work ? place == HeaderPlace::Work : place != HeaderPlace::Work;
+}
+
+// Home (unmarked counting as home) when any column of the roles is, else work.
+HeaderPlace placeOf(const Names& names, const std::vector<HeaderRole>& roles)
+{
+    for (const auto& n : names) {
+        if (n && n->place != HeaderPlace::Work && std::find(roles.begin(), roles.end(), n->role) != roles.end())
+            return HeaderPlace::Home;
+    }
+    return HeaderPlace::Work;
+}
+
+// The first column of the role, from the place chosen for it.
+int columnOf(const Names& names, HeaderRole role)
+{
+    const HeaderPlace place = placeOf(names, isAddress(role) ? addressRoles : std::vector<HeaderRole>{role});
+    for (int column = 0; column < int(names.size()); ++column) {
+        if (names[size_t(column)] && names[size_t(column)]->role == role && fits(names[size_t(column)]->place, place))
+            return column;
+    }
+    return -1;
+}
+
+// The split field's columns: one is mapped as it is, more are composed.
+void mapSplit(const QStringList& header, const Names& names, const Split& split, HeaderMapping& mapping)
+{
+    ComposedColumn composed{split.box, QString(), {}, split.separator};
+    QStringList parts;
+    for (HeaderRole role : split.parts) {
+        if (const int column = columnOf(names, role); column >= 0) {
+            composed.parts.push_back(column);
+            parts << header[column].trimmed();
+        }
+    }
+    if (composed.parts.size() == 1)
+        mapping.fields[size_t(split.box)] = composed.parts.front();
+    if (composed.parts.size() < 2)
+        return;
+    composed.name = parts.join(u'＋');
+    mapping.composed.push_back(composed);
+}
+
+// The parts' texts joined; a part that repeats what comes before it (住所 holding
+// the prefecture and city again) replaces it.
+QString joined(const QStringList& line, const ComposedColumn& composed)
+{
+    QString text, previous;
+    for (int column : composed.parts) {
+        const QString part = line.value(column).trimmed();
+        if (part.isEmpty())
+            continue;
+        if (!text.isEmpty() && part.startsWith(text))
+            text.clear();
+        else if (!previous.isEmpty() && part.startsWith(previous))
+            text.chop(previous.size());
+        else if (!text.isEmpty())
+            text += composed.separator;
+        text += part;
+        previous = part;
+    }
+    return text;
 }
 
 } // namespace
 
-ImportMapping mappingFromHeader(const QStringList& header)
+int HeaderMapping::named() const
 {
-    ImportMapping mapping;
-    mapping.fill(-1);
-    for (size_t box = 0; box < mapping.size(); ++box) {
-        for (int column = 0; column < header.size() && mapping[box] < 0; ++column) {
-            if (names()[box].contains(key(header[column])))
-                mapping[box] = column;
-        }
+    const auto mapped = [](int column) { return column >= 0; };
+    return int(std::count_if(fields.begin(), fields.end(), mapped) + composed.size()
+               + std::count_if(addressing.begin(), addressing.end(), mapped));
+}
+
+HeaderMapping mappingFromHeader(const QStringList& header)
+{
+    Names names;
+    for (const QString& name : header)
+        names.push_back(nameOfHeader(name));
+    HeaderMapping mapping;
+    mapping.fields.fill(-1);
+    mapping.addressing = noAddressingColumns();
+    for (const auto& [box, roles] : singleBoxes) {
+        for (auto role = roles.begin(); role != roles.end() && mapping.fields[size_t(box)] < 0; ++role)
+            mapping.fields[size_t(box)] = columnOf(names, *role);
     }
+    for (const Split& split : splitBoxes) {
+        if (mapping.fields[size_t(split.box)] < 0)
+            mapSplit(header, names, split, mapping);
+    }
+    for (const auto& [column, role] : addressingRoles)
+        mapping.addressing[size_t(column)] = columnOf(names, role);
     return mapping;
+}
+
+void appendComposedColumns(std::vector<QStringList>& lines, HeaderMapping& mapping)
+{
+    if (mapping.composed.empty() || lines.empty())
+        return;
+    qsizetype width = 0;
+    for (const QStringList& line : lines)
+        width = std::max(width, line.size());
+    QStringList& header = lines.front();
+    for (qsizetype column = header.size(); column < width; ++column)
+        header << u"（%1列目）"_s.arg(column + 1);
+    for (const ComposedColumn& composed : mapping.composed) {
+        mapping.fields[size_t(composed.box)] = int(header.size());
+        header << composed.name;
+        for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
+            line->resize(width);
+            *line << joined(*line, composed);
+        }
+        ++width;
+    }
 }

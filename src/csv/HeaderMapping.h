@@ -2,10 +2,34 @@
 
 #include "csv/CsvImport.h"
 
-// The mapping a header line suggests: each mapping box takes the first column
-// whose header names its field, in Japanese (姓, 名, ふりがな, 郵便番号, 住所１,
-// 電話, 携帯, メール, …) or as web address books and mail programs export them
-// (Family Name, Given Name, Phonetic Last Name, Postal Code, Street, E-mail 1 -
-// Value, Mobile Phone, …); -1 where none does. Headers are compared without
-// case, spaces or width.
-ImportMapping mappingFromHeader(const QStringList& header);
+#include <vector>
+
+// A column the import makes of several of the file's, for a field the file splits:
+// 住所１ of 都道府県, 市区町村, 住所 and 番地 in this order; ふりがな of the surname's
+// and the given name's readings, a space between.
+struct ComposedColumn {
+    int box;                 // the mapping box it feeds
+    QString name;            // the parts' headers joined by ＋
+    std::vector<int> parts;  // their file columns, in order
+    QString separator;
+};
+
+// What a header line names, by nameOfHeader: each mapping box's and each
+// addressing column's first column (-1: none). The address (郵便番号, its parts
+// and 住所２) is taken from the home columns, unmarked ones counting as home;
+// from the work columns only when the file has no home address column. Every
+// other field likewise prefers home to work.
+struct HeaderMapping {
+    ImportMapping fields;
+    AddressingMapping addressing;
+    std::vector<ComposedColumn> composed;  // their boxes stay -1 until the columns are made
+
+    // The fields and addressing columns named: a line naming two or more is a header.
+    int named() const;
+};
+
+HeaderMapping mappingFromHeader(const QStringList& header);
+
+// Makes the composed columns after the widest line's last (a header shorter
+// than that is padded with （n列目）), each line's parts joined, and maps their boxes to them.
+void appendComposedColumns(std::vector<QStringList>& lines, HeaderMapping& mapping);

@@ -11,6 +11,7 @@
 #include "ui/TextTable.h"
 #include "ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,22 +20,29 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
 
-// The preview: the file's lines; the first one on a button-face background while it is a header.
+// The preview: the file's lines; the first one on a button-face background while
+// it is a header, the columns composed of others on a pale yellow one.
 class PreviewModel : public TextTableModel {
 public:
     using TextTableModel::TextTableModel;
     QColor firstRowBackground = Qt::white;
+    int firstComposed = -1;
 
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role == Qt::BackgroundRole && index.row() == 0)
             return firstRowBackground;
+        if (role == Qt::BackgroundRole && firstComposed >= 0 && index.column() >= firstComposed)
+            return composedBackground;
         return TextTableModel::data(index, role);
     }
+
+    static constexpr QColor composedBackground{0xff, 0xf5, 0xc8};
 };
 
 namespace {
@@ -58,6 +66,14 @@ constexpr MappingPlace mappingPlaces[14] = {
     {3840, 3810, 16, u"備考１", 2880, 3840},   {3840, 4170, 0, u"備考２", 2880, 4170},
 };
 
+// A box listing column names: its list as wide as the longest name, and the chosen one whole in its tip.
+void showNamesWhole(QComboBox* box)
+{
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + box->view()->verticalScrollBar()->sizeHint().width());
+    box->setToolTip(box->currentText());
+    QObject::connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
+}
+
 int widest(const std::vector<QStringList>& lines)
 {
     qsizetype columns = 0;
@@ -72,7 +88,8 @@ ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, PostalIndex& po
                            const CsvFileContent& content, std::function<void()> clearEntryWindow, AfterChange afterChange)
     : db(database), guard(dialogs, this), postal(postalIndex), sourcePath(path), lines(content.lines),
       clearEntry(std::move(clearEntryWindow)), changed(std::move(afterChange)),
-      preview(new PreviewModel(QStringList(widest(lines), QString()), this))
+      preview(new PreviewModel(QStringList(widest(lines), QString()), this)),
+      addressingMapping(content.suggestedAddressing)
 {
     setObjectName(u"Form8"_s);
     setWindowTitle(u"インポート設定"_s);
@@ -82,6 +99,8 @@ ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, PostalIndex& po
     headerBox->setChecked(content.header);
     preview->setRows(lines);
     buildMapping(content.suggested);
+    if (content.composedColumns > 0)
+        explainComposed(content.composedColumns);
     setTabOrderAsLaidOut(this);
     applyHeaderSetting();
     mapping[0]->setFocus();
@@ -128,6 +147,8 @@ void ImportDialog::buildMapping(const ImportMapping& suggested)
         mapping[i] = makeCombo(this, {arrayName(u"Combo1"_s, i), {p.boxLeft, p.boxTop, 1695, 300}});
         mapping[i]->addItems(items);
         mapping[i]->setCurrentIndex(suggested[size_t(i)]);
+        showNamesWhole(mapping[i]);
+        guard.onActivated(mapping[i], [this](int column) { previewGrid->scrollTo(preview->index(0, column)); });
     }
     buildAddressingMapping(items);
 }
@@ -143,15 +164,29 @@ void ImportDialog::buildAddressingMapping(const QStringList& columns)
     addressingSource = makeCombo(this, {u"Combo3"_s, {6480, 2730, 1695, 300}});
     addressingSource->addItem(u"（なし）"_s);
     addressingSource->addItems(columns);
+    showNamesWhole(addressingSource);
     QLabel* hint = makeLabel(this, {arrayName(u"Label1"_s, 20), u"項目ごとに、読み込む列を選びます。"_s,
                                     {5760, 3120, 2415, 480}, 9, false});
     hint->setWordWrap(true);
-    guard.onActivated(addressingField, [this](int field) {
-        addressingSource->setCurrentIndex(addressingMapping[size_t(field)] + 1);
-    });
+    const auto show = [this](int field) { addressingSource->setCurrentIndex(addressingMapping[size_t(field)] + 1); };
+    guard.onActivated(addressingField, show);
+    // The first column the file maps, if any, shown to begin with.
+    const auto mapped = std::find_if(addressingMapping.begin(), addressingMapping.end(), [](int c) { return c >= 0; });
+    addressingField->setCurrentIndex(mapped == addressingMapping.end() ? 0 : int(mapped - addressingMapping.begin()));
+    show(addressingField->currentIndex());
     guard.onActivated(addressingSource, [this](int item) {
         addressingMapping[size_t(addressingField->currentIndex())] = item - 1;
     });
+}
+
+// The columns made of the file's split fields: tinted, and told beside the mapping.
+void ImportDialog::explainComposed(int count)
+{
+    preview->firstComposed = preview->columnCount() - count;
+    QLabel* note = makeLabel(this, {arrayName(u"Label1"_s, 22),
+                                    u"プレビュー右端の黄色の列は、分かれた列をつないで作ったものです。列名の「＋」が、つないだ列を示します。"_s,
+                                    {5760, 3660, 2415, 855}, 9, false});
+    note->setWordWrap(true);
 }
 
 int ImportDialog::firstLine() const

@@ -20,14 +20,16 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 
-// "インポート設定": the file's lines in a preview, ヘッダ有り, the file
-// column feeding each of fourteen fields and each addressing column, and the
-// import that stores every line as a new record.
+// "インポート設定": the file's lines in a preview (the columns composed of split
+// fields last, tinted), ヘッダ有り, the file column feeding each of fourteen
+// fields and each addressing column, and the import that stores every line as
+// a new record.
 class ImportDialog : public QWidget {
     Q_OBJECT
 public:
     // clearEntry empties the entry window before the import; changed is told after it.
-    // The content's header, when it has one, is ticked and its columns mapped for the user.
+    // The content's header, when it has one, is ticked and its columns mapped for
+    // the user; the addressing shown first is the first one mapped.
     ImportDialog(Database& db, Dialogs& dialogs, PostalIndex& postal, const QString& path,
                  const CsvFileContent& content, std::function<void()> clearEntry, AfterChange changed);
 
@@ -47,6 +49,7 @@ private:
     void buildControls();
     void buildMapping(const ImportMapping& suggested);
     void buildAddressingMapping(const QStringList& columns);
+    void explainComposed(int count);
     int firstLine() const;
     // The imported lines whose postal code is unknown or disagrees with the address.
     struct PostalFindings {
@@ -70,7 +73,7 @@ private:
     std::array<QComboBox*, 14> mapping{};
     QComboBox* addressingField = nullptr;   // the addressing column shown
     QComboBox* addressingSource = nullptr;  // its file column, after （なし）
-    AddressingMapping addressingMapping = noAddressingColumns();
+    AddressingMapping addressingMapping;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QProgressBar* progress = nullptr;

@@ -326,6 +326,44 @@ TEST_F(CsvAddressingTest, WithoutMappedColumnsNothingOfTheAddressingIsStored)
     EXPECT_EQ(record(db(), ids[1])[u"名"_s], Value(u" "_s));
 }
 
+// A card program's export with its address, reading and home and work columns
+// split: the dialog shows the composed columns and the suggested addressing, one
+// suggestion is changed as a user would, and the records are read back.
+TEST_F(CsvAddressingTest, AJapaneseExportsSplitColumnsAreComposedAndStored)
+{
+    writeFile(u"nenga.csv"_s,
+              u"\uFEFF姓,名,姓（ふりがな）,名（ふりがな）,郵便番号,都道府県,市区町村,番地,建物名,会社名,部署名,役職,"
+              u"勤務先郵便番号,勤務先住所,携帯電話番号,メールアドレス,メールアドレス2\r\n"
+              u"山田,太郎,やまだ,たろう,100-0005,東京都,千代田区,丸の内1-9-1,丸の内ビル3F,山田商事,営業部,部長,"
+              u"100-0001,東京都千代田区千代田1,090-1234-5678,taro@example.jp,taro@docomo.ne.jp\r\n"
+              u"佐藤,花子,さとう,はなこ,530-0001,大阪府,大阪市北区,梅田1-1,,,,,,,,hanako@example.jp,\r\n"_s.toUtf8());
+    start();
+    QWidget* dialog = importFrom(openChooserFromEntry(), u"nenga.csv"_s);
+    ASSERT_TRUE(dialog) << dialogs.shown.join(u'\n').toStdString();
+    EXPECT_TRUE(dialog->findChild<QCheckBox*>(u"Check1"_s)->isChecked());
+    EXPECT_EQ(dialog->findChild<QTableView*>(u"MSFlexGrid1"_s)->model()->columnCount(), 19) << "the file's 17 and 2 composed";
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(2)"_s)->currentText(), u"姓（ふりがな）＋名（ふりがな）"_s);
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(8)"_s)->currentText(), u"都道府県＋市区町村＋番地"_s);
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(7)"_s)->currentText(), u"郵便番号"_s) << "the home address, not the work one";
+    const auto* note = dialog->findChild<QLabel*>(u"Label1(22)"_s);
+    ASSERT_TRUE(note) << "the composed columns explained";
+    EXPECT_TRUE(note->text().contains(u"「＋」"_s));
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo2"_s)->currentText(), u"会社"_s) << "the first suggested addressing shown";
+    EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo3"_s)->currentText(), u"会社名"_s);
+    mapAddressing(dialog, {-1, -1, -1, 9, 10, -1});  // 役職 left out
+    click(dialog, u"Command1"_s);
+    EXPECT_EQ(dialogs.shown.last(), u"インポート完了しました。"_s);
+
+    const auto ids = recordIds(db());
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(fieldsOf(ids[0]), (QStringList{u"山田"_s, u"太郎"_s, QString(), u"やまだ たろう"_s, QString(), QString(),
+                                             u"taro@example.jp"_s, u"090-1234-5678"_s, u"taro@docomo.ne.jp"_s, u"100-0005"_s,
+                                             u"東京都千代田区丸の内1-9-1"_s, u"丸の内ビル3F"_s, QString(), QString()}));
+    EXPECT_EQ(loadAddressing(db(), ids[0]), (Addressing{{}, {}, {}, u"山田商事"_s, u"営業部"_s, {}, {}}));
+    EXPECT_EQ(text(record(db(), ids[1])[u"住所１"_s]), u"大阪府大阪市北区梅田1-1"_s);
+    EXPECT_TRUE(loadAddressing(db(), ids[1]).isEmpty());
+}
+
 } // namespace
 
 namespace {

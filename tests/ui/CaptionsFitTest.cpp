@@ -160,7 +160,8 @@ public:
     QWidget* importSettings()
     {
         QFile csv(dir.filePath(u"in.csv"_s));
-        if (!csv.open(QIODevice::WriteOnly) || csv.write("Aoki,Ken,x@example.jp\r\n") < 0)
+        // A split address, so that the note on the composed column shows too.
+        if (!csv.open(QIODevice::WriteOnly) || csv.write(u"姓,名,都道府県,市区町村\r\n青木,健,東京都,港区\r\n"_s.toUtf8()) < 0)
             return nullptr;
         csv.close();
         dialogs.chooseFileNext(csv.fileName());
