@@ -31,16 +31,28 @@ qsizetype numberEnd(const QStringList& c, qsizetype i)
     return i;
 }
 
-bool isSpace(const QString& character)
+// A number begins at i: a numeral not right after one of its kind; figures
+// may follow a kanji numeral (a town's 小木六 before 7｜33), not the reverse.
+bool numberStartsAt(const QStringList& c, qsizetype i)
 {
-    return character == u" "_s || character == u"\u3000"_s;
+    if (isFigure(c, i))
+        return i == 0 || !isFigure(c, i - 1);
+    return isKanjiNumeral(c, i) && (i == 0 || !isNumeral(c, i - 1));
+}
+
+const QString dashes = u"-－｜ー‐‑‒–—―−ｰ"_s;
+
+// A space, or a dash that may part the block number from the building.
+bool isBetween(const QString& character)
+{
+    return character == u" "_s || character == u"\u3000"_s || (character.size() == 1 && dashes.contains(character.front()));
 }
 
 // How many characters the marker at i takes (丁目 and 番地 two), or 0.
 qsizetype markerAt(const QStringList& c, qsizetype i)
 {
     static const QStringList twoCharacters{u"丁目"_s, u"番地"_s};
-    static const QString single = u"番号の-－｜ー‐‑‒–—―−ｰ"_s;
+    static const QString single = u"番号の"_s + dashes;
     if (i + 1 < c.size() && twoCharacters.contains(c[i] + c[i + 1]))
         return 2;
     return i < c.size() && c[i].size() == 1 && single.contains(c[i].front()) ? 1 : 0;
@@ -75,17 +87,20 @@ qsizetype blockNumberEnd(const QStringList& c, qsizetype i)
 
 } // namespace
 
-qsizetype buildingStart(const QStringList& characters)
+std::optional<BuildingBreak> buildingBreak(const QStringList& characters)
 {
     for (qsizetype i = 0; i < characters.size(); ++i) {
-        if (!isNumeral(characters, i) || (i > 0 && isNumeral(characters, i - 1)))
+        if (!numberStartsAt(characters, i))
             continue;
-        qsizetype end = blockNumberEnd(characters, i);
+        const qsizetype end = blockNumberEnd(characters, i);
         if (end < 0)
             continue;
-        while (end < characters.size() && isSpace(characters[end]))
-            ++end;
-        return end < characters.size() ? end : -1;
+        qsizetype building = end;
+        while (building < characters.size() && isBetween(characters[building]))
+            ++building;
+        if (building == characters.size())
+            return std::nullopt;
+        return BuildingBreak{end, building};
     }
-    return -1;
+    return std::nullopt;
 }

@@ -166,12 +166,12 @@ int drawColumns(Target& target, const ColumnStyle& style, const QString& text)
 int drawAddressColumns(Target& target, const ColumnStyle& style, const QString& text)
 {
     const QStringList characters = printedCharacters(text);
-    const qsizetype building = characters.size() > style.limit ? buildingStart(characters) : -1;
-    if (building < 0)
+    const auto at = characters.size() > style.limit ? buildingBreak(characters) : std::nullopt;
+    if (!at)
         return drawColumns(target, style, text);
     target.setFontSize(style.points);
-    drawColumn(target, style, style.x, columnCells(joined(characters, 0, building).trimmed(), style.numerals));
-    std::vector<ColumnCell> indented = columnCells(joined(characters, building), style.numerals);
+    drawColumn(target, style, style.x, columnCells(joined(characters, 0, at->addressEnd), style.numerals));
+    std::vector<ColumnCell> indented = columnCells(joined(characters, at->building), style.numerals);
     indented.insert(indented.begin(), blankPlace);
     drawColumn(target, style, style.x - style.step, indented);
     return style.x - 2 * style.step;

@@ -40,7 +40,8 @@ int drawColumns(Target& target, const ColumnStyle& style, const QString& text);
 
 // An address line as drawColumns sets it; but one longer than a column whose
 // block number a building's name follows is broken there instead: the address
-// to the block number in one column, the building in the next, one place lower.
+// to the block number in one column, the building in the next, one place lower
+// (a dash between the two is left out).
 int drawAddressColumns(Target& target, const ColumnStyle& style, const QString& text);
 
 // Which row of postal code boxes a code goes in.

@@ -10,6 +10,7 @@
 #include "output/PrintFace.h"
 #include "output/PrintOutput.h"
 #include "postal/PostalCheck.h"
+#include "print/LeftOutNote.h"
 #include "print/PreviewCanvas.h"
 #include "roster/NewYearHistory.h"
 #include "store/Database.h"
@@ -218,14 +219,7 @@ void PrintPanel::selectCards()
         return;
     const CardSelection selection = cardSelection();
     job = loaded;
-    const LeftOut left = ::selectCards(db, *job, selection);
-    const QStringList reasons = left.reasons(selection.who);
-    if (!reasons.isEmpty())
-        leftOutLabel->setText(u"除外：%1"_s.arg(reasons.join(u"、"_s)));
-    else if (selection.newYearRun || selection.who != Recipients::Group)
-        leftOutLabel->setText(u"%1 年の除外はありません"_s.arg(selection.year));
-    else
-        leftOutLabel->clear();
+    leftOutLabel->setText(leftOutNote(::selectCards(db, *job, selection), selection));
     row = std::clamp(row, 1, std::max(1, int(job->members.size())));
     redrawPreview();
 }

@@ -38,6 +38,8 @@ const LongAddress addresses[] = {
      u"東京都新宿区西新宿二丁目八番一号"_s, u"新宿モノリスビルディング一二階一二〇三号室"_s, true},
     {"a number inside the building's name", u"東京都港区六本木6-10-1六本木ヒルズ森タワー32F"_s, QString(),
      u"東京都港区六本木六｜一〇｜一"_s, u"六本木ヒルズ森タワ｜Ｆ"_s, true},
+    {"a dash between the block number and the building", u"東京都港区芝公園4-2-8-見本ビルディング東館"_s, QString(),
+     u"東京都港区芝公園四｜二｜八"_s, u"見本ビルディング東館"_s, true},
 };
 
 // Where the addressee's address columns end: 1400 twips from the top, 20 places

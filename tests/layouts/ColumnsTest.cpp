@@ -118,22 +118,32 @@ TEST(Columns, DigitsFollowTheNumeralStyleAndKanjiAndBuildingCodesStayAsWritten)
 TEST(Columns, TheBuildingStartsAfterTheBlockNumber)
 {
     const struct {
-        QString address, building;  // empty: none found
+        QString address, before, building;  // the address to the block number and the building; empty: no break
     } cases[] = {
-        {u"東京都千代田区丸の内一丁目九番一号　グラントウキョウノースタワー三十二階"_s, u"グラントウキョウノースタワー三十二階"_s},
-        {u"東京都港区六本木6｜10｜1六本木ヒルズ森タワー32Ｆ"_s, u"六本木ヒルズ森タワー32Ｆ"_s},
-        {u"京都府京都市中京区烏丸通御池下る虎屋町566｜1井門明治安田生命ビル"_s, u"井門明治安田生命ビル"_s},
-        {u"千代田区一番町23｜3千代田ビル"_s, u"千代田ビル"_s},
-        {u"北海道札幌市中央区南一条西二十丁目1｜2サンシャインビル"_s, u"サンシャインビル"_s},
-        {u"長野県長野市大字南長野604番地の1　ＸＹビル5階"_s, u"ＸＹビル5階"_s},
-        {u"東京都新宿区西新宿2丁目8番1号"_s, QString()},
-        {u"東京都八王子市三田町"_s, QString()},
-        {u"東京都豊島区東池袋サンシャイン60"_s, QString()},
+        {u"東京都千代田区丸の内一丁目九番一号　グラントウキョウノースタワー三十二階"_s, u"東京都千代田区丸の内一丁目九番一号"_s, u"グラントウキョウノースタワー三十二階"_s},
+        {u"東京都港区六本木6｜10｜1六本木ヒルズ森タワー32Ｆ"_s, u"東京都港区六本木6｜10｜1"_s, u"六本木ヒルズ森タワー32Ｆ"_s},
+        {u"京都府京都市中京区烏丸通御池下る虎屋町566｜1井門明治安田生命ビル"_s, u"京都府京都市中京区烏丸通御池下る虎屋町566｜1"_s, u"井門明治安田生命ビル"_s},
+        {u"千代田区一番町23｜3千代田ビル"_s, u"千代田区一番町23｜3"_s, u"千代田ビル"_s},
+        {u"仙台市青葉区十番丁2｜1ビル"_s, u"仙台市青葉区十番丁2｜1"_s, u"ビル"_s},
+        {u"京都市下京区七条通1｜2三田ビル"_s, u"京都市下京区七条通1｜2"_s, u"三田ビル"_s},
+        {u"長野県長野市大字南長野604番地の1　ＸＹビル5階"_s, u"長野県長野市大字南長野604番地の1"_s, u"ＸＹビル5階"_s},
+        {u"東京都港区芝公園4｜2｜8｜見本ビルディング東館"_s, u"東京都港区芝公園4｜2｜8"_s, u"見本ビルディング東館"_s},
+        {u"東京都港区芝公園4－2－8　－　見本ビル"_s, u"東京都港区芝公園4－2－8"_s, u"見本ビル"_s},
+        {u"新潟県南魚沼市小木六7｜33見本ビルディング東館"_s, u"新潟県南魚沼市小木六7｜33"_s, u"見本ビルディング東館"_s},
+        {u"福島県田村郡三春町丈六3｜3見本ビルディング東館"_s, u"福島県田村郡三春町丈六3｜3"_s, u"見本ビルディング東館"_s},
+        {u"新潟県南魚沼市小木六　7｜33見本ビル"_s, u"新潟県南魚沼市小木六　7｜33"_s, u"見本ビル"_s},
+        {u"新潟県南魚沼市小木六7番33号見本ビル"_s, u"新潟県南魚沼市小木六7番33号"_s, u"見本ビル"_s},
+        {u"東京都新宿区西新宿2丁目8番1号"_s, QString(), QString()},
+        {u"東京都新宿区西新宿2丁目8番1号｜"_s, QString(), QString()},
+        {u"東京都八王子市三田町"_s, QString(), QString()},
+        {u"東京都港区六本木6六本木ヒルズ"_s, QString(), QString()},
+        {u"東京都豊島区東池袋サンシャイン60"_s, QString(), QString()},
     };
     for (const auto& c : cases) {
         const QStringList characters = printedCharacters(c.address);
-        const qsizetype start = buildingStart(characters);
-        EXPECT_EQ(start < 0 ? QString() : characters.mid(start).join(QString()), c.building) << c.address.toStdString();
+        const auto at = buildingBreak(characters);
+        EXPECT_EQ(at ? characters.mid(0, at->addressEnd).join(QString()) : QString(), c.before) << c.address.toStdString();
+        EXPECT_EQ(at ? characters.mid(at->building).join(QString()) : QString(), c.building) << c.address.toStdString();
     }
 }
 

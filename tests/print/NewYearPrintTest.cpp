@@ -1,4 +1,5 @@
 #include "mainwin/MainWindow.h"
+#include "print/LeftOutNote.h"
 #include "print/PrintFrame.h"
 #include "print/PrintPanel.h"
 #include "roster/NewYearHistory.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressDialog>
@@ -59,7 +61,7 @@ protected:
 TEST_F(NewYearPrintTest, TheNewYearRunLeavesOutMourningAndStoppedAndSaysSo)
 {
     QWidget* frame = openNewYearRun();
-    EXPECT_EQ(leftOut(frame), u"除外：喪中 1 件、年賀状じまい 1 件"_s);
+    EXPECT_EQ(leftOut(frame), u"除外：喪中 1 件、じまい 1 件"_s);
     dialogs.chooseFileNext(dir.filePath(u"cards.pdf"_s));
     click(frame, u"Command1"_s);
     const QString printed = pdfPlainText(dir.filePath(u"cards.pdf"_s));
@@ -71,7 +73,7 @@ TEST_F(NewYearPrintTest, TheNewYearRunLeavesOutMourningAndStoppedAndSaysSo)
     EXPECT_EQ(leftOut(frame), u"%1 年の除外はありません"_s.arg(year));
     frame->findChild<QCheckBox*>(u"IncludeAllBox"_s)->setChecked(false);
     frame->findChild<QSpinBox*>(u"YearBox"_s)->setValue(year + 1);
-    EXPECT_EQ(leftOut(frame), u"除外：年賀状じまい 1 件"_s) << "the mourning was for the year before";
+    EXPECT_EQ(leftOut(frame), u"除外：じまい 1 件"_s) << "the mourning was for the year before";
 }
 
 TEST_F(NewYearPrintTest, TheFollowUpCardsGoToThoseWhoseCardCameUnanswered)
@@ -84,13 +86,35 @@ TEST_F(NewYearPrintTest, TheFollowUpCardsGoToThoseWhoseCardCameUnanswered)
     auto* whom = frame->findChild<QComboBox*>(u"RecipientsBox"_s);
     whom->setCurrentIndex(1);
     emit whom->activated(1);
-    EXPECT_EQ(leftOut(frame), u"除外：「届いたが送っていない」でない 2 件"_s);
+    EXPECT_EQ(leftOut(frame), u"除外：対象外 2 件"_s);
     dialogs.chooseFileNext(dir.filePath(u"answers.pdf"_s));
     dialogs.answerNext(Dialogs::Answer::Yes);
     click(frame, u"Command1"_s);
     EXPECT_TRUE(pdfPlainText(dir.filePath(u"answers.pdf"_s)).contains(u"佐藤"_s));
     EXPECT_TRUE(sent(ids[2])) << "the answer is recorded as sent";
-    EXPECT_EQ(leftOut(frame), u"除外：「届いたが送っていない」でない 3 件"_s) << "answered: nobody is left to answer";
+    EXPECT_EQ(leftOut(frame), u"除外：対象外 3 件"_s) << "answered: nobody is left to answer";
+}
+
+// Whether the label shows the text whole: wrapped to its width, within its height.
+bool showsWhole(const QLabel& label, const QString& text)
+{
+    const QRect room = label.contentsRect();
+    const QRect needed = QFontMetrics(label.font()).boundingRect(room, int(label.alignment()) | Qt::TextWordWrap, text);
+    return label.wordWrap() && needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// Every reason at once, in a follow-up 年賀状 run, and four-digit counts of each.
+TEST_F(NewYearPrintTest, TheLeftOutLineShowsWholeUnderTheChoices)
+{
+    QWidget* frame = openNewYearRun();
+    auto* whom = frame->findChild<QComboBox*>(u"RecipientsBox"_s);
+    whom->setCurrentIndex(1);
+    emit whom->activated(1);
+    const QLabel& label = *frame->findChild<QLabel*>(u"LeftOutLabel"_s);
+    EXPECT_EQ(label.text(), u"除外：喪中 1 件、じまい 1 件、対象外 1 件"_s);
+    EXPECT_TRUE(showsWhole(label, label.text()));
+    const QString longest = leftOutNote({9999, 9999, 9999}, {year, Recipients::ReceivedNotSent, true});
+    EXPECT_TRUE(showsWhole(label, longest)) << longest.toStdString();
 }
 
 // What is recorded after a run: only a completed run asks, and only yes records.
