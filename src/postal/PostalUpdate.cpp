@@ -77,7 +77,7 @@ PostalUpdate updatePostalData(const QStringList& files, const QString& rosterPat
     for (const QString& path : files) {
         if (belongsToRoster(rosterPath, path))  // opened beside the engine, it would drop the engine's locks
             throw PostalUpdateError{u"名簿のファイルとその控えは、郵便番号のデータとして読み込めません。"_s};
-        PostalFileRead read = readJapanPostFile(contentsOf(path));
+        PostalFileRead read = readJapanPostFile(path);
         const QString name = QFileInfo(path).fileName();
         if (!read.error.isEmpty())
             throw PostalUpdateError{u"%1 は使えません。%2郵便番号のデータは変えていません。"_s.arg(name, read.error)};

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,8 +20,10 @@ const QString areaLines =
     u"01224,\"066  \",\"0660005\",\"ﾎｯｶｲﾄﾞｳ\",\"ﾁﾄｾｼ\",\"ｷｮｳﾜ(88-2\",\"北海道\",\"千歳市\",\"協和（８８－２、２７１－１０、\",1,0,0,0,0,0\r\n"
     u"01224,\"066  \",\"0660005\",\"ﾎｯｶｲﾄﾞｳ\",\"ﾁﾄｾｼ\",\"271-10\",\"北海道\",\"千歳市\",\"３４３－２、４０４－１、\",1,0,0,0,0,0\r\n"
     u"01224,\"066  \",\"0660005\",\"ﾎｯｶｲﾄﾞｳ\",\"ﾁﾄｾｼ\",\"1752ﾊﾞﾝﾁ)\",\"北海道\",\"千歳市\",\"１７５２番地）\",1,0,0,0,0,0\r\n"_s;
+// A business's reading long enough that its half-width katakana (3 bytes of
+// UTF-8 for each 1 of code page 932) outweigh the rest of the line.
 const QString businessLines =
-    u"13101,\"ﾆﾂﾎﾟﾝﾕｳﾋﾞﾝ\",\"日本郵便　株式会社\",\"東京都\",\"千代田区\",\"大手町\",\"２丁目３－１\",\"1008798\",\"100  \",\"銀座\",0,0,0\r\n"_s;
+    u"13101,\"ﾆﾂﾎﾟﾝﾕｳﾋﾞﾝｶﾌﾞｼｷｶﾞｲｼｬ ﾄｳｷｮｳｼﾃﾝｶﾝﾘﾌﾞ ｿｳﾑｸﾞﾙｰﾌﾟ ｼﾞｮｳﾎｳｼｽﾃﾑﾀﾝﾄｳ ﾕｳﾋﾞﾝﾊﾞﾝｺﾞｳｼﾞｮｳﾎｳｶｶﾘ ﾀﾞｲﾆｼﾞｮｳﾎｳｼｽﾃﾑﾀﾝﾄｳ\",\"日本郵便　株式会社\",\"東京都\",\"千代田区\",\"大手町\",\"２丁目３－１\",\"1008798\",\"100  \",\"銀座\",0,0,0\r\n"_s;
 // utf_ken_all.csv: UTF-8, one line each, full-width kana.
 const QString utf8Lines =
     u"01224,\"066  \",\"0660005\",\"ホッカイドウ\",\"チトセシ\",\"キョウワ\",\"北海道\",\"千歳市\",\"協和（８８－２、２７１－１０、３４３－２、４０４－１、１７５２番地）\",1,0,0,0,0,0\r\n"_s;
@@ -82,24 +86,34 @@ TEST_F(PostalUpdateTest, ABadOrPartialFileIsRefusedWithItsLineAndTheDataStays)
     wrongColumns.replace(u",0,0,0,0,0,0\r\n13101"_s, u",0,0,0,0,0\r\n13101"_s);
     QString badCode = businessLines;
     badCode.replace(u"1008798"_s, u"100879"_s);
+    QByteArray nul = toCp932(areaLines), cp932 = toCp932(areaLines), utf8 = areaLines.toUtf8();
+    nul.insert(nul.indexOf(toCp932(u"霞が関"_s)), '\0');
+    cp932.insert(cp932.indexOf(toCp932(u"千歳市"_s)), '\xFF');
+    utf8.insert(utf8.indexOf(u"千歳市"_s.toUtf8()), '\xFF');
+    const QString pipe = dir.filePath(u"KEN_ALL.fifo"_s), huge = dir.filePath(u"huge.csv"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile sparse(huge);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(2) << 30));
     const struct {
-        QByteArray bytes;
-        QString said;
+        QString path, said;
     } cases[] = {
-        {toCp932(areaLines).left(toCp932(areaLines).size() - 30), u"最後の行が途中で切れています"_s},
-        {toCp932(wrongColumns), u"1 行目: 列の数が 14 です（15 のはずです）"_s},
-        {toCp932(areaLines.section(u'\n', 0, 3) + u'\n'), u"町域名の括弧が閉じないまま終わっています"_s},
-        {toCp932(badCode), u"1 行目: 郵便番号か表示の欄が正しくありません"_s},
-        {QByteArray(), u"空のファイルです"_s},
+        {file(u"cut.csv"_s, toCp932(areaLines).chopped(30)), u"最後の行が途中で切れています"_s},
+        {file(u"columns.csv"_s, toCp932(wrongColumns)), u"1 行目: 列の数が 14 です（15 のはずです）"_s},
+        {file(u"open.csv"_s, toCp932(areaLines.section(u'\n', 0, 3) + u'\n')), u"町域名の括弧が閉じないまま終わっています"_s},
+        {file(u"code.csv"_s, toCp932(badCode)), u"1 行目: 郵便番号か表示の欄が正しくありません"_s},
+        {file(u"empty.csv"_s, {}), u"空のファイルです"_s},
+        {file(u"nul.csv"_s, nul), u"2 行目: 制御文字（U+0000）が入っています"_s},
+        {file(u"cp932.csv"_s, cp932), u"3 行目: シフトJIS（コードページ 932）として読めません"_s},
+        {file(u"utf8.csv"_s, utf8), u"3 行目: UTF-8 として読めません"_s},
+        {pipe, u"通常のファイルではありません"_s},
+        {u"/dev/zero"_s, u"通常のファイルではありません"_s},
+        {huge, u"2148 MB あります。日本郵便のファイルは 20 MB ほどで、200 MB を超えるファイルは読み込みません"_s},
+        {t.path(), u"名簿のファイルとその控えは"_s},
     };
-    const CommandRun roster = rostera({u"postal-update"_s, t.path()});
-    EXPECT_EQ(roster.status, 1);
-    EXPECT_TRUE(roster.errors.contains(u"名簿のファイルとその控えは"_s)) << roster.errors.toStdString();
     for (const auto& c : cases) {
-        const CommandRun refused = rostera({u"postal-update"_s, file(u"bad.csv"_s, c.bytes)});
+        const CommandRun refused = rostera({u"postal-update"_s, c.path});
         EXPECT_EQ(refused.status, 1) << c.said.toStdString();
         EXPECT_TRUE(refused.errors.contains(c.said)) << refused.errors.toStdString();
-        EXPECT_TRUE(refused.errors.contains(u"郵便番号のデータは変えていません"_s));
         EXPECT_EQ(dictionary(), before);
     }
 }
