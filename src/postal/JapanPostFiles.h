@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -24,9 +23,16 @@ struct PostalFileRead {
     QString error;  // why the file is refused, with its line; empty when read whole
 };
 
-// Reads and checks a whole file: every line of one kind's columns, a
-// seven-digit code, the flags numbers, no line cut short, no town left open.
-PostalFileRead readJapanPostFile(const QByteArray& bytes);
+// Japan Post's files are about 12 MB (KEN_ALL.CSV) to 18 MB (utf_ken_all.csv);
+// a larger one is no such file.
+constexpr qint64 largestPostalFile = 200 * 1000 * 1000;
+
+// Reads and checks a file line by line: a regular file (a pipe or a device is
+// refused unopened) of at most largestPostalFile bytes, every line in one
+// encoding (UTF-8, else code page 932) and free of control characters, of one
+// kind's columns, with a seven-digit code and numbers for flags; no line cut
+// short, no town left open. Nothing but the entries is kept in memory.
+PostalFileRead readJapanPostFile(const QString& path);
 
 // A town of the area file as addresses are written: the notes Japan Post puts
 // in place of a town (以下に掲載がない場合, …の次に番地がくる場合, …一円) give no

@@ -1,47 +1,16 @@
 #include "postal/PostalIndex.h"
 
 #include "postal/AddressFolding.h"
+#include "postal/PostalData.h"
 #include "postal/PostalUpdate.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSysInfo>
-
-#include <cerrno>
-#include <iconv.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const std::vector<PostalCandidate> none;
-
-// The first line of dictionaries built from Japan Post's files; Debian's are in EUC-JIS-2004.
-constexpr char utf8Coding[] = ";; -*- coding: utf-8 -*-";
-
-// The dictionaries are in EUC-JIS-2004, which Qt's codecs do not read: iconv
-// writes UTF-16 straight into the text.
-QString fromEucJis2004(const QByteArray& bytes)
-{
-    iconv_t cd = iconv_open(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", "EUC-JISX0213");
-    if (cd == iconv_t(-1))
-        return {};
-    QByteArray in = bytes;
-    QString out(in.size() + 16, Qt::Uninitialized);  // never more UTF-16 units than input bytes
-    char* src = in.data();
-    size_t srcLeft = size_t(in.size());
-    char* dst = reinterpret_cast<char*>(out.data());
-    size_t dstLeft = size_t(out.size()) * 2;
-    while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == size_t(-1)) {
-        if (errno == E2BIG)
-            break;
-        ++src;  // a byte the code page lacks: skip it
-        --srcLeft;
-    }
-    iconv_close(cd);
-    out.truncate(out.size() - qsizetype(dstLeft / 2));
-    return out;
-}
 
 // A candidate's forms for judging, folded when its code is first looked up.
 void foldCandidate(PostalCandidate& c)
@@ -137,20 +106,16 @@ QString PostalIndex::defaultFolder()
     if (!set.isEmpty())
         return set;
     const QString updated = updatedPostalFolder();
-    return QFile::exists(updated + u"/SKK-JISYO.zipcode"_s) ? updated : u"/usr/share/skk"_s;
+    return holdsPostalData(updated) ? updated : u"/usr/share/skk"_s;
 }
 
 // Lines "NNNNNNN /candidate/candidate/"; a business candidate reads "name @ address".
 void PostalIndex::load()
 {
     codes.reserve(160000);
-    for (const char16_t* name : {u"SKK-JISYO.zipcode", u"SKK-JISYO.office.zipcode"}) {
-        QFile file(folder + u'/' + QString::fromUtf16(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = file.readAll();
-        const QString text = bytes.startsWith(utf8Coding) ? QString::fromUtf8(bytes) : fromEucJis2004(bytes);
-        for (QStringView line : QStringView(text).split(u'\n')) {
+    const PostalDictionaries dictionaries = readPostalDictionaries(folder);
+    for (const QString* text : {&dictionaries.area, &dictionaries.business}) {
+        for (QStringView line : QStringView(*text).split(u'\n')) {
             if (line.startsWith(u";;"))
                 continue;
             if (line.size() < 10 || line[7] != u' ')
@@ -222,17 +187,7 @@ const std::vector<PostalCandidate>& PostalIndex::lookup(const QString& code)
 // From the files' headers alone: the index is not built for it.
 QString PostalIndex::date() const
 {
-    for (const char16_t* name : {u"SKK-JISYO.zipcode", u"SKK-JISYO.office.zipcode"}) {
-        QFile file(folder + u'/' + QString::fromUtf16(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (int line = 0; line < 20 && !file.atEnd(); ++line) {
-            const QByteArray header = file.readLine();
-            if (const qsizetype at = header.indexOf("Time-stamp: <"); at >= 0)
-                return QString::fromLatin1(header.mid(at + 13, header.indexOf('>', at) - at - 13));
-        }
-    }
-    return {};
+    return postalDataDate(folder);
 }
 
 PostalVerdict PostalIndex::judge(const QString& typedCode, const QString& address)

@@ -34,9 +34,10 @@ struct PostalCandidate {
 
 
 // The postal dictionaries (Debian's skkdic-extra, public domain, or those built
-// from Japan Post's files by an update): the codes with their addresses, read
-// once, lazily, from the folder ROSTERA_POSTAL_DIR names (else the updated
-// data's folder when there is one, else /usr/share/skk). Without the files every lookup finds nothing and every
+// from Japan Post's files by an update, in either layout of PostalData.h): the
+// codes with their addresses, read once, lazily, from the folder
+// ROSTERA_POSTAL_DIR names (else the updated data's folder when there is one,
+// else /usr/share/skk). Without the files every lookup finds nothing and every
 // judgement is CannotSay.
 class PostalIndex {
 public:

@@ -1,6 +1,7 @@
 #include "postal/PostalUpdate.h"
 
 #include "postal/JapanPostFiles.h"
+#include "postal/PostalData.h"
 #include "postal/PostalIndex.h"
 #include "store/OutputFile.h"
 #include "store/PrivateFolder.h"
@@ -12,25 +13,50 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <map>
+#include <optional>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString areaDictionary = u"SKK-JISYO.zipcode"_s;
-const QString businessDictionary = u"SKK-JISYO.office.zipcode"_s;
+const QString unchanged = u"郵便番号のデータは変えていません。"_s;
 
-QByteArray contentsOf(const QString& path)
+struct Kind {
+    std::vector<PostalEntry> entries;
+    QStringList sources;
+};
+
+struct FilesRead {
+    Kind area, business;
+    QDateTime newest;
+};
+
+// Every file read and checked before anything is written.
+FilesRead readFiles(const QStringList& files, const QString& rosterPath)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PostalUpdateError{u"%1 を読めません: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString())};
-    return file.readAll();
+    FilesRead done;
+    for (const QString& path : files) {
+        if (belongsToRoster(rosterPath, path))  // opened beside the engine, it would drop the engine's locks
+            throw PostalUpdateError{u"名簿のファイルとその控えは、郵便番号のデータとして読み込めません。"_s};
+        PostalFileRead read = readJapanPostFile(path);
+        const QString name = QFileInfo(path).fileName();
+        if (!read.error.isEmpty())
+            throw PostalUpdateError{u"%1 は使えません。%2%3"_s.arg(name, read.error, unchanged)};
+        Kind& kind = read.kind == PostalFileKind::Area ? done.area : done.business;
+        kind.entries.insert(kind.entries.end(), read.entries.begin(), read.entries.end());
+        kind.sources << name;
+        done.newest = std::max(done.newest, QFileInfo(path).lastModified());
+    }
+    return done;
 }
 
-// The lookup's dictionary format: "NNNNNNN /candidate/candidate/", a business
-// candidate "name @ address"; in UTF-8, said in its first line.
-QByteArray dictionary(const std::vector<PostalEntry>& entries, const QString& date, const QString& source)
+// The lookup's dictionary lines: "NNNNNNN /candidate/candidate/", a business
+// candidate "name @ address".
+QString dictionaryLines(const std::vector<PostalEntry>& entries)
 {
     std::map<QString, QStringList> byCode;
     for (const PostalEntry& e : entries) {
@@ -40,29 +66,49 @@ QByteArray dictionary(const std::vector<PostalEntry>& entries, const QString& da
         if (!list.contains(candidate))
             list << candidate;
     }
-    QString text = u";; -*- coding: utf-8 -*-\n;; Rostera's postal data, built from Japan Post's %1\n;; Time-stamp: <%2>\n"_s
-                       .arg(source, date);
+    QString text;
     for (const auto& [code, candidates] : byCode)
         text += code + u" /"_s + candidates.join(u'/') + u"/\n"_s;
-    return text.toUtf8();
+    return text;
 }
 
-void write(const QString& path, const QByteArray& bytes, const QString& rosterPath)
+// A kind's lines as the data in use holds them, without its comments.
+QString keptLines(const QString& dictionary)
 {
+    QString text;
+    for (QStringView line : QStringView(dictionary).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u";;"))
+            continue;
+        text += line;
+        text += u'\n';
+    }
+    return text;
+}
+
+std::optional<std::pair<dev_t, ino_t>> identityOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return std::pair{status.st_dev, status.st_ino};
+}
+
+// Whole or not at all; a failure says whether the data in use changed (only
+// a folder that could not be synced after the rename leaves the new data).
+void writeWhole(const QString& path, const QByteArray& bytes, const QString& rosterPath)
+{
+    const auto before = identityOf(path);
     try {
         OutputFile file(path, rosterPath);
         file.begin();
         file.write(bytes);
         file.commit();
     } catch (const OutputError& e) {
-        throw PostalUpdateError{e.message()};
+        const bool kept = identityOf(path) == before;
+        throw PostalUpdateError{e.message() + u'\n'
+                                + (kept ? unchanged : u"新しいデータに置き換えましたが、ディスクに書き込まれたことを確かめられませんでした。"_s)};
     }
 }
-
-struct Kind {
-    std::vector<PostalEntry> entries;
-    QStringList sources;
-};
 
 } // namespace
 
@@ -73,35 +119,20 @@ QString updatedPostalFolder()
 
 PostalUpdate updatePostalData(const QStringList& files, const QString& rosterPath)
 {
-    Kind area, business;
-    QDateTime newest;
-    for (const QString& path : files) {
-        if (belongsToRoster(rosterPath, path))  // opened beside the engine, it would drop the engine's locks
-            throw PostalUpdateError{u"名簿のファイルとその控えは、郵便番号のデータとして読み込めません。"_s};
-        PostalFileRead read = readJapanPostFile(contentsOf(path));
-        const QString name = QFileInfo(path).fileName();
-        if (!read.error.isEmpty())
-            throw PostalUpdateError{u"%1 は使えません。%2郵便番号のデータは変えていません。"_s.arg(name, read.error)};
-        Kind& kind = read.kind == PostalFileKind::Area ? area : business;
-        kind.entries.insert(kind.entries.end(), read.entries.begin(), read.entries.end());
-        kind.sources << name;
-        newest = std::max(newest, QFileInfo(path).lastModified());
-    }
-    const QString inUse = PostalIndex::defaultFolder();
+    const FilesRead read = readFiles(files, rosterPath);
     const QString folder = updatedPostalFolder();
-    if (makePrivateFolder(folder) != 0)
-        throw PostalUpdateError{u"フォルダを作れません: %1"_s.arg(QDir::toNativeSeparators(folder))};
-    const QString date = QLocale::c().toString(newest.date(), u"dd MMM yyyy"_s);
-    // Both dictionaries are read before either is written: the one not given may be the folder's own.
-    std::map<QString, QByteArray> dictionaries;
-    for (const auto& [name, kind] : {std::pair{areaDictionary, &area}, {businessDictionary, &business}}) {
-        const QString kept = QDir(inUse).filePath(name);
-        if (!kind->sources.isEmpty())
-            dictionaries[name] = dictionary(kind->entries, date, kind->sources.join(u", "_s));
-        else if (QFile::exists(kept))
-            dictionaries[name] = contentsOf(kept);
-    }
-    for (const auto& [name, bytes] : dictionaries)
-        write(QDir(folder).filePath(name), bytes, rosterPath);
-    return {folder, int(area.entries.size()), int(business.entries.size()), date};
+    if (const int error = makePrivateFolder(folder))
+        throw PostalUpdateError{u"フォルダを作れません: %1（%2）。%3"_s.arg(
+            QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(error)), unchanged)};
+    // A kind not given is kept from the data in use, which may be this folder's own.
+    const bool keeping = read.area.sources.isEmpty() || read.business.sources.isEmpty();
+    const PostalDictionaries inUse = keeping ? readPostalDictionaries(PostalIndex::defaultFolder()) : PostalDictionaries{};
+    const QString area = read.area.sources.isEmpty() ? keptLines(inUse.area) : dictionaryLines(read.area.entries);
+    const QString business = read.business.sources.isEmpty() ? keptLines(inUse.business) : dictionaryLines(read.business.entries);
+    const QString date = QLocale::c().toString(read.newest.date(), u"dd MMM yyyy"_s);
+    const QString sources = (read.area.sources + read.business.sources).join(u", "_s);
+    // Both kinds in one file: one rename replaces them together.
+    writeWhole(QDir(folder).filePath(postalDataFileName), postalDataText(area, business, sources, date), rosterPath);
+    removeEarlierLayout(folder);
+    return {folder, int(read.area.entries.size()), int(read.business.entries.size()), date};
 }

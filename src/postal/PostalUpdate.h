@@ -20,8 +20,9 @@ struct PostalUpdateError {
 QString updatedPostalFolder();
 
 // Reads and checks every file (any of KEN_ALL.CSV, utf_ken_all.csv,
-// JIGYOSYO.CSV), then writes the dictionaries the lookup reads into the
-// updated folder, each whole or not at all; a kind not given keeps the data in
-// use (none when there is none). Nothing is written when any file is refused.
-// The data's date is the newest file's. Throws PostalUpdateError.
+// JIGYOSYO.CSV), then writes both kinds of codes the lookup reads into one
+// file of the updated folder (made owner-only), whole or not at all, and
+// removes the two files an earlier version wrote there; a kind not given keeps
+// the data in use (none when there is none). Nothing is written when any file
+// is refused. The data's date is the newest file's. Throws PostalUpdateError.
 PostalUpdate updatePostalData(const QStringList& files, const QString& rosterPath);
