@@ -60,8 +60,9 @@ CardNames::CardNames(const PrintMember* m, const QString& runHonorific, ConvertM
         alignColumns(printable);
         return;
     } else {
+        const bool level = m && !m->addressing.honorific.trimmed().isEmpty();
         const VerticalNames names =
-            verticalNames(name, addresseeField(m, AddresseeField::PartnerLine), honorific, mode);
+            verticalNames(name, addresseeField(m, AddresseeField::PartnerLine), honorific, mode, level);
         columns = {names.name};
         if (!names.partner.isEmpty())
             columns.push_back(names.partner);

@@ -16,7 +16,9 @@ struct PrintMember;
 // Without joint names: the name column and the partner's column 350 twips
 // further left than a next column of the name's, each sized by its length (32
 // points up to 7 characters, else 225 / length), checked against the printable
-// area as 名前. An office (御中): the name column alone.
+// area as 名前. A record with its own honorific has the partner's column
+// padded at its front to the name column's length, so the two honorifics stand
+// level. An office (御中): the name column alone.
 //
 // With joint names: every column aligned at the honorific, all at one size
 // (that of the longest column) whose right edge stays where the name column's

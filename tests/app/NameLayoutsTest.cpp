@@ -52,13 +52,15 @@ constexpr double runSize = 32;  // a name of up to 7 characters
 
 // Every person on a vertical card in a column of its own, right to left: the
 // addressee, the partner, the joint names in order. The honorifics stand on one
-// level, the names at one size, no less than 70 % of the run's; a name set
+// level (a record's own honorific beside its partner's too), the names at one
+// size, no less than 70 % of the run's; a name set
 // past the name area is listed by the fit report, and only then.
 TEST(NameLayouts, EveryPersonOnTheCardInAColumnOfItsOwnTheHonorificsOnOneLevel)
 {
     const JointName ume{QString(), u"梅"_s, QString()};
     const NameCase cases[] = {
         {"its own honorific", u"山田"_s, u"桜"_s, QString(), {u"先生"_s, {}, {}, {}, {}, {}, {}}},
+        {"its own honorific and a partner", u"石田"_s, u"進二"_s, u"舞"_s, {u"様"_s, {}, {}, {}, {}, {}, {}}},
         {"a joint name", u"山田"_s, u"桜"_s, QString(), {{}, {}, {}, {}, {}, {}, {ume}}},
         {"the partner before the joint name", u"山田"_s, u"太郎"_s, u"花子"_s, {{}, {}, {}, {}, {}, {}, {ume}}},
         {"own family names and mixed honorifics", u"山田"_s, u"桜"_s, QString(),
