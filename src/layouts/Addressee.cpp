@@ -106,14 +106,15 @@ HorizontalNames horizontalNames(const PrintMember* member, const QString& runHon
     return lines;
 }
 
-VerticalNames verticalNames(const QString& name, const QString& partner, const QString& honorific, ConvertMode mode)
+VerticalNames verticalNames(const QString& name, const QString& partner, const QString& honorific, ConvertMode mode,
+                            bool level)
 {
     VerticalNames columns{convertForPrint(name + honorific, mode), QString()};
     if (partner.isEmpty())
         return columns;
     QString column = convertForPrint(partner + honorific, mode);
-    for (qsizetype n = printedLength(column); n > printedLength(columns.name); --n)
-        column.remove(0, printedCharacters(column).front().size());
+    const qsizetype length = printedLength(columns.name);
+    column = toLength(column, level ? length : std::min(length, printedLength(column)));
     if (!blank(column))
         columns.partner = column;
     return columns;

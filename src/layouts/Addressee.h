@@ -28,12 +28,15 @@ struct HorizontalNames {
 HorizontalNames horizontalNames(const PrintMember* member, const QString& runHonorific);
 
 // The vertical layout: the name column (the name line and honorific as
-// printed, convertForPrint) and the partner column, shortened at its front to the name column's
-// length; the partner column is empty when there is no partner to print.
+// printed, convertForPrint) and the partner column, shortened at its front to
+// the name column's length, and where level also padded at its front to it (the
+// two honorifics on one level); the partner column is empty when there is no
+// partner to print.
 struct VerticalNames {
     QString name, partner;
 };
-VerticalNames verticalNames(const QString& name, const QString& partner, const QString& honorific, ConvertMode mode);
+VerticalNames verticalNames(const QString& name, const QString& partner, const QString& honorific, ConvertMode mode,
+                            bool level = false);
 
 // The honorific of a member's record: its own, else the run's.
 QString honorificFor(const PrintMember* member, const QString& runHonorific);

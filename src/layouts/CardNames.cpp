@@ -7,6 +7,7 @@
 #include "roster/PrintJob.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +17,8 @@ constexpr int titlePoints = 12;
 constexpr int titlePitch = 30;
 constexpr int titleLimit = 20;
 constexpr int namePitch = 150;
-constexpr int nameAreaLeft = 1500;  // right of the sender's address column
-constexpr int alignedGap = 10;
+constexpr int senderRight = 1300 + 9 * 20;  // the sender's address column: 9 points at x 1300
+constexpr int clearance = 20;               // the least kept from the sender's and the address's columns
 constexpr double leastScale = 0.7;
 
 qsizetype longest(const std::vector<QString>& texts)
@@ -28,23 +29,55 @@ qsizetype longest(const std::vector<QString>& texts)
     return n;
 }
 
-// The largest size at which n columns of length characters fit the width and height.
-double fittingSize(qsizetype n, qsizetype length, const QSizeF& room)
-{
-    const double across = (room.width() - double(n - 1) * alignedGap) / (20.0 * double(n));
-    const double down = (room.height() - double(length - 1) * namePitch) / (20.0 * double(length));
-    return std::min(across, down);
-}
-
 // A name column's size: 32 points up to 7 characters, else 225 / length, halves to even.
 int nameSize(qsizetype length)
 {
     return length <= 7 ? 32 : int(std::nearbyint(225.0 / double(length)));
 }
 
+// Joint names' columns as a block: their size, the gap between two and where the block ends on the right (twips).
+struct Block {
+    int size, gap, right;
+};
+
+int widthOf(int columns, int size, int gap)
+{
+    return columns * size * 20 + (columns - 1) * gap;
+}
+
+// The block at the largest size from the base down to the least whose columns,
+// a fifth of the size apart and as far from the sender's column, end at the
+// name column's right edge (or as far left of the address) and fit the height.
+std::optional<Block> anchoredBlock(int columns, qsizetype length, std::pair<int, int> sizes, int nameRight,
+                                   int addressLeft, int height)
+{
+    for (int size = sizes.first; size >= sizes.second; --size) {
+        const int gap = size * 4, right = std::min(nameRight, addressLeft - gap);
+        const bool tallEnough = length * size * 20 + (length - 1) * namePitch <= height;
+        if (right - senderRight >= widthOf(columns, size, gap) + gap && tallEnough)
+            return Block{size, gap, right};
+    }
+    return std::nullopt;
+}
+
+// The block at that size moved right towards the address as far as it must;
+// where that is not enough, its gaps closed evenly, down to nothing.
+Block movedBlock(int columns, int size, int nameRight, int addressLeft)
+{
+    const int room = addressLeft - senderRight, names = widthOf(columns, size, 0);
+    if (const int gap = size * 4; names + (columns + 1) * gap <= room) {
+        const int least = senderRight + gap + widthOf(columns, size, gap);
+        return {size, gap, std::clamp(nameRight, least, addressLeft - gap)};
+    }
+    if (const int gap = (room - names) / (columns + 1); gap >= clearance)
+        return {size, gap, addressLeft - gap};
+    return {size, std::max(0, (room - 2 * clearance - names) / (columns - 1)), addressLeft - clearance};
+}
+
 } // namespace
 
-CardNames::CardNames(const PrintMember* m, const QString& runHonorific, ConvertMode mode, const QRectF& printable)
+CardNames::CardNames(const PrintMember* m, const QString& runHonorific, ConvertMode mode, const QRectF& printable,
+                     int addressLeft)
     : part(u"名前"_s), place(printable)
 {
     const QString honorific = honorificFor(m, runHonorific);
@@ -57,11 +90,12 @@ CardNames::CardNames(const PrintMember* m, const QString& runHonorific, ConvertM
         columns = {convertForPrint(officeName(*m) + honorific, mode)};
     } else if (m && !m->addressing.joint.empty()) {
         columns = alignedColumns(name, honorific, otherNames(*m, honorific), mode);
-        alignColumns(printable);
+        alignColumns(printable, addressLeft);
         return;
     } else {
+        const bool level = m && !m->addressing.honorific.trimmed().isEmpty();
         const VerticalNames names =
-            verticalNames(name, addresseeField(m, AddresseeField::PartnerLine), honorific, mode);
+            verticalNames(name, addresseeField(m, AddresseeField::PartnerLine), honorific, mode, level);
         columns = {names.name};
         if (!names.partner.isEmpty())
             columns.push_back(names.partner);
@@ -70,18 +104,20 @@ CardNames::CardNames(const PrintMember* m, const QString& runHonorific, ConvertM
         sizes.push_back(nameSize(printedLength(column)));
 }
 
-void CardNames::alignColumns(const QRectF& printable)
+void CardNames::alignColumns(const QRectF& printable, int addressLeft)
 {
     const qsizetype length = longest(columns);
-    const int base = nameSize(length);
+    const int n = int(columns.size()), base = nameSize(length), least = int(std::ceil(leastScale * base));
+    const int nameRight = x + base * 20;
+    std::optional<Block> block =
+        anchoredBlock(n, length, {base, least}, nameRight, addressLeft, int(printable.bottom()) - top);
+    if (!block)
+        block = movedBlock(n, least, nameRight, addressLeft);
     part = u"名前欄"_s;
-    place = QRectF(QPointF(nameAreaLeft, printable.top()), QPointF(x + base * 20, printable.bottom()));
-    const QSizeF room(place.width(), place.bottom() - top);
-    const double fitting = std::floor(fittingSize(qsizetype(columns.size()), length, room));
-    const int size = int(std::clamp(fitting, std::ceil(leastScale * base), double(base)));
-    sizes.assign(columns.size(), size);
-    x = int(place.right()) - size * 20;
-    step = size * 20 + alignedGap;
+    room = roomBetween(senderRight + clearance, addressLeft - clearance);
+    sizes.assign(columns.size(), block->size);
+    x = block->right - block->size * 20;
+    step = block->size * 20 + block->gap;
     gap = 0;
     limit = int(length);
 }
@@ -94,6 +130,8 @@ double CardNames::right() const
 void CardNames::draw(Target& t, qint64 recordId) const
 {
     t.beginPart(recordId, part, place);
+    if (!room.isNull())
+        t.keepWithin(room);
     if (!title.isEmpty())
         drawColumns(t, {titlePoints, x + (sizes.front() - titlePoints) * 10, 1500, titlePitch, titleLimit, 300}, title);
     int columnX = x;

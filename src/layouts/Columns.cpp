@@ -177,6 +177,20 @@ int drawAddressColumns(Target& target, const ColumnStyle& style, const QString& 
     return style.x - 2 * style.step;
 }
 
+int columnsEnd(const ColumnStyle& style, const QString& text)
+{
+    const std::array<QString, 3> pieces = splitPieces(text, style.limit);
+    return style.x - style.step * int(std::count_if(pieces.begin(), pieces.end(), [](const QString& p) { return !p.isEmpty(); }));
+}
+
+int addressColumnsEnd(const ColumnStyle& style, const QString& text)
+{
+    const QStringList characters = printedCharacters(text);
+    if (characters.size() > style.limit && buildingStart(characters) >= 0)
+        return style.x - 2 * style.step;
+    return columnsEnd(style, text);
+}
+
 QString withPostalDash(const QString& code)
 {
     return code.size() == 7 ? code.left(3) + u'-' + code.right(4) : code;

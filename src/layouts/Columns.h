@@ -44,6 +44,10 @@ int drawColumns(Target& target, const ColumnStyle& style, const QString& text);
 // (a dash between the two is left out).
 int drawAddressColumns(Target& target, const ColumnStyle& style, const QString& text);
 
+// The x drawColumns and drawAddressColumns return for the text, without drawing.
+int columnsEnd(const ColumnStyle& style, const QString& text);
+int addressColumnsEnd(const ColumnStyle& style, const QString& text);
+
 // Which row of postal code boxes a code goes in.
 enum class PostalBoxes { Addressee, Sender };
 

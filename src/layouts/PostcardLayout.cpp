@@ -10,6 +10,8 @@
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,27 +41,62 @@ qint64 idOf(const PrintMember* m)
     return m ? m->row.id() : 0;
 }
 
+// A text of the addressee's block and how it is set; its x follows the text before.
+struct AddressText {
+    ColumnStyle style;
+    QString text;
+};
+
+// The addressee's columns from x 5000 leftwards: the address lines, then the
+// company and department smaller, then the care-of line.
+std::array<AddressText, 4> addressTexts(const PrintMember* m, ConvertMode mode, NumeralStyle numerals)
+{
+    const auto field = [&](AddresseeField f) { return convertForPrint(addresseeField(m, f), mode); };
+    return {{{{12, 5000, 1400, 30, 20, 300, numerals}, field(AddresseeField::Address1)},
+             {{12, 0, 1400, 30, 20, 300, numerals}, field(AddresseeField::Address2)},
+             {{10, 0, 1940, 20, 25, 250, numerals}, field(AddresseeField::Company)},
+             {{12, 0, 1940, 30, 20, 300, numerals}, field(AddresseeField::CareOf)}}};
+}
+
+// Where the leftmost of those columns starts (without any, where the first would end).
+int addressLeft(std::array<AddressText, 4> texts)
+{
+    int x = texts[0].style.x, left = x + texts[0].style.points * 20;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        texts[i].style.x = x;
+        const int end = i == 0 ? addressColumnsEnd(texts[i].style, texts[i].text) : columnsEnd(texts[i].style, texts[i].text);
+        if (end != x)
+            left = end + texts[i].style.step;
+        x = end;
+    }
+    return left;
+}
+
+void drawAddress(Target& t, std::array<AddressText, 4> texts)
+{
+    int x = texts[0].style.x;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        texts[i].style.x = x;
+        x = i == 0 ? drawAddressColumns(t, texts[i].style, texts[i].text) : drawColumns(t, texts[i].style, texts[i].text);
+    }
+}
+
 void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
 {
     const ConvertMode mode = modeOf(c.panel);
     const PrintValues& v = c.values;
     const NumeralStyle numerals = v.numerals;
-    const auto field = [&](AddresseeField f) { return convertForPrint(addresseeField(m, f), mode); };
     drawPostalDigits(t, 14, 630, addresseeField(m, AddresseeField::PostalCode), PostalBoxes::Addressee);
-    const CardNames names(m, v.honorific, mode, printable());
+    const std::array<AddressText, 4> address = addressTexts(m, mode, numerals);
+    const CardNames names(m, v.honorific, mode, printable(), addressLeft(address));
     // The address columns stay right of the name column and on the card.
-    QRectF addressPlace = printable();
-    addressPlace.setLeft(names.right());
-    t.beginPart(idOf(m), u"住所"_s, addressPlace);
-    int x = drawAddressColumns(t, {12, 5000, 1400, 30, 20, 300, numerals}, field(AddresseeField::Address1));
-    x = drawColumns(t, {12, x, 1400, 30, 20, 300, numerals}, field(AddresseeField::Address2));
-    // Company and department smaller after the address, then the care-of line.
-    x = drawColumns(t, {10, x, 1940, 20, 25, 250, numerals}, field(AddresseeField::Company));
-    drawColumns(t, {12, x, 1940, 30, 20, 300, numerals}, field(AddresseeField::CareOf));
+    t.beginPart(idOf(m), u"住所"_s, printable());
+    t.keepWithin(roomBetween(names.right(), cardWidth));
+    drawAddress(t, address);
     names.draw(t, idOf(m));
     t.beginPart(idOf(m), u"差出人"_s, printable());
     drawPostalDigits(t, 11, c.panel.type == PrintType::NewYearCard ? 6930 : 7730, v.senderzip, PostalBoxes::Sender);
-    x = drawColumns(t, {9, 1300, 3200, 10, 18, 200, numerals}, convertForPrint(v.senderaddr1, mode));
+    int x = drawColumns(t, {9, 1300, 3200, 10, 18, 200, numerals}, convertForPrint(v.senderaddr1, mode));
     x = drawColumns(t, {9, x, 3200, 10, 18, 200, numerals}, convertForPrint(v.senderaddr2, mode));
     drawColumns(t, {16, x - 300, 3500, 60, 18, 200, numerals}, v.sendername);
 }

@@ -31,6 +31,10 @@ public:
     {
         inner.beginPart(recordId, what, QRectF(place.topLeft() * factor, place.size() * factor));
     }
+    void keepWithin(const QRectF& room) override
+    {
+        inner.keepWithin(QRectF(room.topLeft() * factor, room.size() * factor));
+    }
 
     void overrun(double twips) override { inner.overrun(twips * factor); }
     void leftOut(qint64 recordId, const QString& what, double twips) override

@@ -43,12 +43,19 @@ public:
     virtual void endJob() = 0;
 
     // For fit checks: the texts that follow belong to a member's print-out (the
-    // record's ID), are the text named (住所, 名前, ...) and must stay within the
-    // place (twips, as drawn). Targets that draw ignore it.
+    // record's ID), are the text named (住所, 名前, ...) and must stay on the
+    // place (twips), an area of the stock (the card's printable area, the
+    // label) that stays where it is when a print profile moves the texts.
+    // Targets that draw ignore it.
     virtual void beginPart(qint64 recordId, const QString& what, const QRectF& place)
     {
         Q_UNUSED(recordId) Q_UNUSED(what) Q_UNUSED(place)
     }
+    // For fit checks: the part begun last must also keep within the room its
+    // layout leaves it among the other texts (twips); a print profile that
+    // moves the texts on the stock moves the room with them. Targets that draw
+    // ignore it.
+    virtual void keepWithin(const QRectF& room) { Q_UNUSED(room) }
     // For fit checks: the text just drawn runs that far (twips) past the length
     // its layout gives it (a column condensed and set smaller as far as it may
     // be). It counts for the part begun last. Targets that draw ignore it.
@@ -60,3 +67,10 @@ public:
         Q_UNUSED(recordId) Q_UNUSED(what) Q_UNUSED(twips)
     }
 };
+
+// A room for keepWithin bounded only on the left and the right (twips).
+inline QRectF roomBetween(double left, double right)
+{
+    constexpr double far = 1e9;
+    return QRectF(QPointF(left, -far), QPointF(right, far));
+}

@@ -14,8 +14,16 @@ constexpr double noticeableTwips = 0.1 * twipsPerMm;  // less than 0.1 mm is no 
 
 using Part = std::pair<qint64, QString>;  // a member's ID and the text named
 
+// How far a box runs out of a place (0 inside).
+double beyond(const QRectF& box, const QRectF& place)
+{
+    return std::max({place.left() - box.left(), box.right() - place.right(), place.top() - box.top(),
+                     box.bottom() - place.bottom(), 0.0});
+}
+
 // What each part's glyphs would leave on paper: how far their ink runs out of
-// the part's place, and the characters drawn as a missing glyph's box.
+// the part's place on the stock or of its room among the other texts (moved
+// with them), and the characters drawn as a missing glyph's box.
 class InkSurface : public Surface {
 public:
     explicit InkSurface(const QTransform& toPaper) : placement(toPaper) {}
@@ -24,7 +32,9 @@ public:
     {
         part = p;
         place = where;
+        room = QRectF();
     }
+    void keepWithin(const QRectF& drawn) { room = placement.mapRect(drawn); }
     void drawGlyphs(const PlacedGlyphs& glyphs) override
     {
         if (part.first == 0)
@@ -36,8 +46,7 @@ public:
             const QRectF ink = placement.mapRect(scaled.translated(glyphs.positions[i]));
             if (ink.isEmpty())
                 continue;
-            const double over = std::max({place.left() - ink.left(), ink.right() - place.right(), place.top() - ink.top(),
-                                          ink.bottom() - place.bottom(), 0.0});
+            const double over = std::max(beyond(ink, place), room.isNull() ? 0.0 : beyond(ink, room));
             double& worst = overflows[part];
             worst = std::max(worst, over);
             if (glyphs.glyphs[i] == 0 && !missing[part].contains(glyphs.texts[i]))
@@ -62,7 +71,7 @@ public:
 private:
     QTransform placement;
     Part part{0, QString()};
-    QRectF place;
+    QRectF place, room;
 };
 
 // The printer's target, telling the surface which part its glyphs belong to.
@@ -76,6 +85,11 @@ public:
         ink.beginPart({recordId, what}, place);
     }
     void leftOut(qint64 recordId, const QString& what, double twips) override { ink.leftOut({recordId, what}, twips); }
+    void keepWithin(const QRectF& room) override
+    {
+        flush();
+        ink.keepWithin(room);
+    }
     void overrun(double twips) override { ink.overrun(twips); }
 
 private:

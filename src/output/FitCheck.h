@@ -8,9 +8,10 @@
 
 // A text of a member's print-out that would leave its place (an address column
 // past the card's printable area or into the name, a line wider than its label,
-// names past the card's name area (名前欄), joint names left off a label for
-// its height, a list cell running into the next column or past the page), or
-// that holds characters no installed face can draw.
+// joint names past their room between the sender's address and the
+// addressee's (名前欄), joint names left off a label for its height, a list
+// cell running into the next column or past the page), or that holds
+// characters no installed face can draw.
 struct FitFinding {
     qint64 id;
     QString name;  // 姓　名
@@ -21,7 +22,8 @@ struct FitFinding {
 
 // The whole run drawn as the printer and PDF output draw it, without a page:
 // the ink of its glyphs, placed as the profile places them, against each
-// text's place. One finding per member, text and kind, in the members' order.
+// text's place on the stock and its room among the other texts (placed alike).
+// One finding per member, text and kind, in the members' order.
 std::vector<FitFinding> checkFit(const PrintContext& context, const PrintPlacement& placement);
 
 // A finding as one line, tab separated: ID, name (line breaks and tabs written

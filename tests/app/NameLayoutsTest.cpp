@@ -45,20 +45,20 @@ struct NameCase {
     Addressing addressing;
 };
 
-// Where the names may go on a card: right of the sender's address (1500
-// twips) and above the printable area's bottom edge (3 mm from the card's).
-constexpr double nameAreaLeft = 1500 / 20.0, nameAreaBottom = (148 - 3) / mmPerPoint;
+// The printable area's bottom edge, 3 mm from the card's.
+constexpr double printableBottom = (148 - 3) / mmPerPoint;
 constexpr double runSize = 32;  // a name of up to 7 characters
 
 // Every person on a vertical card in a column of its own, right to left: the
 // addressee, the partner, the joint names in order. The honorifics stand on one
-// level, the names at one size, no less than 70 % of the run's; a name set
-// past the name area is listed by the fit report, and only then.
+// level (a record's own honorific beside its partner's too), the names at one
+// size, no less than 70 % of the run's.
 TEST(NameLayouts, EveryPersonOnTheCardInAColumnOfItsOwnTheHonorificsOnOneLevel)
 {
     const JointName ume{QString(), u"梅"_s, QString()};
     const NameCase cases[] = {
         {"its own honorific", u"山田"_s, u"桜"_s, QString(), {u"先生"_s, {}, {}, {}, {}, {}, {}}},
+        {"its own honorific and a partner", u"石田"_s, u"進二"_s, u"舞"_s, {u"様"_s, {}, {}, {}, {}, {}, {}}},
         {"a joint name", u"山田"_s, u"桜"_s, QString(), {{}, {}, {}, {}, {}, {}, {ume}}},
         {"the partner before the joint name", u"山田"_s, u"太郎"_s, u"花子"_s, {{}, {}, {}, {}, {}, {}, {ume}}},
         {"own family names and mixed honorifics", u"山田"_s, u"桜"_s, QString(),
@@ -68,7 +68,6 @@ TEST(NameLayouts, EveryPersonOnTheCardInAColumnOfItsOwnTheHonorificsOnOneLevel)
     };
     TestDatabase t;
     t.addGroup(u"会員"_s);
-    std::vector<qint64> ids;
     int reading = 0;
     for (const NameCase& c : cases) {
         const qint64 partner =
@@ -80,13 +79,11 @@ TEST(NameLayouts, EveryPersonOnTheCardInAColumnOfItsOwnTheHonorificsOnOneLevel)
             t.addMember(u"会員"_s, partner);
         saveAddressing(t.db(), id, c.addressing);
         t.addMember(u"会員"_s, id);
-        ids.push_back(id);
     }
     setStandardOffset(t.db(), {0, 0});
     replaceParameter(t.db(), u"敬称"_s, u"様"_s);
     t.close();
     const std::vector<Page> pages = printedPages(t, u"postcard"_s);
-    const CommandRun fit = fitReport(t, u"postcard"_s);
     ASSERT_EQ(pages.size(), std::size(cases));
 
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -101,11 +98,11 @@ TEST(NameLayouts, EveryPersonOnTheCardInAColumnOfItsOwnTheHonorificsOnOneLevel)
             people.push_back({j.family, j.given, j.honorific.isEmpty() ? own : j.honorific});
 
         std::optional<double> previousX, honorificTop;
-        double leftmost = 1e9, lowest = 0;
         for (const Person& person : people) {
             const Glyph* first = find(pages[i], person.given.front());
             ASSERT_TRUE(first) << person.given.toStdString();
-            const std::vector<Glyph> glyphs = column(pages[i], first->box.left());
+            std::vector<Glyph> glyphs = column(pages[i], first->box.left());
+            std::erase_if(glyphs, [](const Glyph& g) { return g.c.isDigit(); });  // a postal code digit above may share the edge
             EXPECT_EQ(textOf(glyphs), person.family + person.given + person.honorific) << "one column, the family name over the given name";
             if (previousX) {
                 EXPECT_LT(first->box.left(), *previousX - runSize * 0.7 + tolerance) << "right to left, not overlapping";
@@ -115,25 +112,117 @@ TEST(NameLayouts, EveryPersonOnTheCardInAColumnOfItsOwnTheHonorificsOnOneLevel)
             if (!honorificTop)
                 honorificTop = honorific.box.top();
             EXPECT_NEAR(honorific.box.top(), *honorificTop, tolerance) << "the honorifics on one level";
-            for (const Glyph& g : glyphs) {
+            for (const Glyph& g : glyphs)
                 EXPECT_NEAR(g.box.width(), first->box.width(), tolerance) << "one size for all names";
-                leftmost = std::min(leftmost, g.box.left());
-                lowest = std::max(lowest, g.box.bottom());
-            }
             EXPECT_GE(first->box.width(), runSize * 0.7 - tolerance);
             EXPECT_LE(first->box.width(), runSize + tolerance);
         }
-        const double over = reported(fit.output, ids[i], u"名前欄"_s);
-        const double pastArea = std::max(nameAreaLeft - leftmost, lowest - nameAreaBottom) * mmPerPoint;
-        if (over >= 0) {
-            EXPECT_NEAR(over, pastArea, 0.5) << fit.output.toStdString();
-            EXPECT_LT(find(pages[i], c.given.front())->box.width(), std::ceil(runSize * 0.7) + tolerance)
-                << "drawn past the area only at the least size";
-        } else {
-            EXPECT_LT(pastArea, tolerance * mmPerPoint) << "drawn past the name area unreported";
-        }
     }
-    EXPECT_GT(reported(fit.output, ids.back(), u"名前欄"_s), 0) << "six names do not fit even at 70 %";
+}
+
+// The name columns of a card, read back from the PDF: their glyphs, given by
+// the characters of the names, from the rightmost column to the leftmost.
+std::vector<std::vector<Glyph>> nameColumns(const Page& page, const QString& names)
+{
+    std::vector<std::vector<Glyph>> columns;
+    for (const Glyph& g : page) {
+        if (!names.contains(g.c))
+            continue;
+        const auto same = std::find_if(columns.begin(), columns.end(),
+                                       [&](const auto& c) { return std::abs(c.front().box.left() - g.box.left()) < tolerance; });
+        if (same == columns.end())
+            columns.push_back({g});
+        else
+            same->push_back(g);
+    }
+    std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) { return a.front().box.left() > b.front().box.left(); });
+    return columns;
+}
+
+// The box around the glyphs of the characters.
+QRectF boxOf(const Page& page, const QString& characters)
+{
+    QRectF box;
+    for (const Glyph& g : page) {
+        if (characters.contains(g.c))
+            box = box.isNull() ? g.box : box.united(g.box);
+    }
+    return box;
+}
+
+// One to six people on a card with a sender block, placed by the default print
+// profile (shifted on the paper): the name columns stand a fifth of their size
+// apart, as far from the sender's block and from the address; the fit report
+// lists a card only when the PDF shows its names past that room, by as much.
+TEST(NameLayouts, NameColumnsKeepApartAndClearAndTheFitReportMeasuresThemOnThePaper)
+{
+    const QString shortAddress = u"東京都港区芝公園"_s;
+    // Two columns of address and two of the second line: six names no longer fit at 70 %.
+    const QString longAddress = u"東京都港区芝公園東京都港区芝公園東京都港区芝公園東京都港区芝公園東京"_s;
+    const struct {
+        int people;  // the addressee, then the partner (from three on) and joint names
+        QString address1, address2;
+        bool listed;
+    } cases[] = {
+        {1, shortAddress, QString(), false}, {2, shortAddress, QString(), false}, {3, shortAddress, QString(), false},
+        {4, shortAddress, QString(), false}, {5, shortAddress, QString(), false}, {6, shortAddress, QString(), false},
+        {6, longAddress, longAddress, true},
+    };
+    const QString joint = u"梅桃菊蘭椿"_s;
+    TestDatabase t;
+    t.addGroup(u"会員"_s);
+    std::vector<qint64> ids;
+    int reading = 0;
+    for (const auto& c : cases) {
+        const bool partnered = c.people >= 3;
+        const qint64 partner = partnered ? t.addRecord({{"姓", u"上田"_s}, {"名", u"恵"_s}, {"ふりがな", u"ん"_s}, {"配偶者フラグ", 1}}) : 0;
+        const qint64 id = t.addRecord({{"姓", u"上田"_s}, {"名", u"浩二"_s}, {"ふりがな", u"あ%1"_s.arg(reading++)},
+                                       {"郵便番号", u"1050011"_s}, {"住所１", c.address1}, {"住所２", c.address2},
+                                       {"配偶者", partnered ? QVariant(QString::number(partner)) : QVariant()}});
+        if (partnered)
+            t.addMember(u"会員"_s, partner);
+        Addressing a;
+        for (int j = 0; j < c.people - 1 - int(partnered); ++j)
+            a.joint.push_back({QString(), joint.mid(j, 1), QString()});
+        saveAddressing(t.db(), id, a);
+        t.addMember(u"会員"_s, id);
+        ids.push_back(id);
+    }
+    replaceParameter(t.db(), u"敬称"_s, u"様"_s);
+    replaceParameter(t.db(), u"差出郵便"_s, u"2700001"_s);
+    replaceParameter(t.db(), u"差出住１"_s, u"千葉県松戸市松戸"_s);
+    replaceParameter(t.db(), u"差出住２"_s, u"松戸荘"_s);
+    replaceParameter(t.db(), u"差出氏名"_s, u"事務局"_s);
+    t.close();
+    const std::vector<Page> pages = printedPages(t, u"postcard"_s);
+    const CommandRun fit = fitReport(t, u"postcard"_s);
+    ASSERT_EQ(pages.size(), std::size(cases));
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << cases[i].people << (cases[i].listed ? " names, a long address" : " names"));
+        const auto columns = nameColumns(pages[i], u"上田浩二恵様"_s + joint);
+        ASSERT_EQ(columns.size(), size_t(cases[i].people));
+        const double em = columns.front().front().box.width();
+        const double apart = em / 5 - tolerance;
+        const QRectF sender = boxOf(pages[i], u"千葉県松戸市荘事務局"_s), address = boxOf(pages[i], u"東京都港区芝公園"_s);
+        const double left = columns.back().front().box.left(), right = columns.front().front().box.right();
+        // The names' room: 1 pt clear of the sender's address column and of the address, the printable bottom.
+        const double past = std::max({sender.right() + 1 - left, right - (address.left() - 1), 0.0}) * mmPerPoint;
+        const double over = std::max(reported(fit.output, ids[i], u"名前欄"_s), reported(fit.output, ids[i], u"名前"_s));
+        if (!cases[i].listed) {
+            EXPECT_LT(over, 0) << "a card whose names fit is not listed:\n" << fit.output.toStdString();
+            EXPECT_GE(left - sender.right(), apart) << "clear of the sender's block";
+            EXPECT_GE(address.left() - right, apart) << "clear of the address";
+            for (size_t c = 1; c < columns.size(); ++c)
+                EXPECT_GE(columns[c - 1].front().box.left() - columns[c].front().box.right(), apart) << "a gap between the names";
+        } else {
+            EXPECT_GT(past, 0);
+            EXPECT_NEAR(over, past, 0.5) << fit.output.toStdString();
+            EXPECT_NEAR(em, std::ceil(runSize * 0.7), tolerance) << "past the room only at the least size, 70 %";
+        }
+        for (const auto& column : columns)
+            EXPECT_LE(column.back().box.bottom(), printableBottom + tolerance) << "within the printable height";
+    }
 }
 
 // 御中 addresses an office: its name as one text and 御中, without joint names;
