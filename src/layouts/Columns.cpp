@@ -186,7 +186,7 @@ int columnsEnd(const ColumnStyle& style, const QString& text)
 int addressColumnsEnd(const ColumnStyle& style, const QString& text)
 {
     const QStringList characters = printedCharacters(text);
-    if (characters.size() > style.limit && buildingStart(characters) >= 0)
+    if (characters.size() > style.limit && buildingBreak(characters))
         return style.x - 2 * style.step;
     return columnsEnd(style, text);
 }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "csv/CodePage.h"
 #include "mainwin/MainWindow.h"
+#include "postal/PostalData.h"
 #include "support/MainWindowDriver.h"
 #include "store/Parameters.h"
 #include "support/ScriptedDialogs.h"
@@ -211,13 +212,13 @@ TEST_F(MainWindowTest, ThePostalUpdateButtonBuildsTheDataOrSaysWhyNot)
     QTest::mouseClick(window().findChild<QPushButton*>(u"Command10"_s), Qt::LeftButton);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith(u"cut.csv は使えません。"_s)) << dialogs.shown[0].toStdString();
-    EXPECT_FALSE(QFile::exists(data.filePath(u"Rostera/postal/SKK-JISYO.zipcode"_s)));
+    EXPECT_FALSE(QFile::exists(data.filePath(u"Rostera/postal/"_s + postalDataFileName)));
 
     dialogs.chooseFileNext(area);
     QTest::mouseClick(window().findChild<QPushButton*>(u"Command10"_s), Qt::LeftButton);
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_TRUE(dialogs.shown[1].startsWith(u"郵便番号のデータを更新しました（地域 1 件"_s)) << dialogs.shown[1].toStdString();
-    QFile built(data.filePath(u"Rostera/postal/SKK-JISYO.zipcode"_s));
+    QFile built(data.filePath(u"Rostera/postal/"_s + postalDataFileName));
     ASSERT_TRUE(built.open(QIODevice::ReadOnly));
     EXPECT_TRUE(built.readAll().contains(u"1000005 /東京都千代田区丸の内/"_s.toUtf8()));
 }
