@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
           libsqlcipher-dev sqlcipher libicu-dev libharfbuzz-dev libgtest-dev fonts-ipafont fonts-ipaexfont fonts-ipamj-mincho
           fonts-noto-cjk fonts-urw-base35 fonts-lmodern
-          poppler-utils skkdic-extra desktop-file-utils cups-daemon cups-client
+          poppler-utils cmark-gfm skkdic-extra desktop-file-utils cups-daemon cups-client
           qtkeychain-qt6-dev gnome-keyring dbus-daemon dbus-bin man-db
           dpkg-dev lintian)
 

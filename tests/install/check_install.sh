@@ -16,6 +16,12 @@ test -f "$stage/root/usr/share/icons/hicolor/scalable/apps/rostera.svg"
 for page in rostera typeroll rostera-initdb; do
   man -l "$stage/root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null | (! grep .)  # renders, no warning
 done
+# The manual: the index, the stylesheet, every page linked, every picture made and every one shown.
+manual="$stage/root/usr/share/doc/rostera/manual"
+for file in index.html manual.css $(cut -f1 "$build/manual/images/pictures.tsv" | sed 's|.*|images/&.png|') \
+            $(grep -oh 'href="[a-z0-9-]*\.html"\|src="images/[a-z0-9-]*\.png"' "$manual"/*.html | sed 's/^[a-z]*="//; s/"$//'); do
+  test -s "$manual/$file" || { echo "installed manual: $file missing" >&2; exit 1; }
+done
 (cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
 deb=$(ls "$stage"/package/rostera_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -25,6 +31,7 @@ grep -q 'skkdic-extra' <<<"$depends"
 grep -q './usr/bin/rostera$' <<<"$contents"
 grep -q './usr/share/applications/rostera.desktop$' <<<"$contents"
 grep -q './usr/share/man/man1/rostera.1.gz$' <<<"$contents"
+grep -q './usr/share/doc/rostera/manual/images/main-window.png$' <<<"$contents"
 grep -q 'libqt6keychain1 (>= ' <<<"$depends"  # versioned, from dpkg-shlibdeps
 grep -q 'libc6 (>= ' <<<"$depends"
 test -f "$stage/root/usr/share/doc/rostera/copyright"
