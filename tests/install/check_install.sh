@@ -13,8 +13,13 @@ version=$("$stage/root/usr/bin/rostera" --version)
 grep -q '^Rostera 1.11$' <<<"$version"
 desktop-file-validate "$stage/root/usr/share/applications/rostera.desktop"
 test -f "$stage/root/usr/share/icons/hicolor/scalable/apps/rostera.svg"
+man="$stage/root/usr/share/man"
 for page in rostera typeroll rostera-initdb; do
-  man -l "$stage/root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null | (! grep .)  # renders, no warning
+  man -l "$man/man1/$page.1.gz" 2>&1 >/dev/null | (! grep .)  # renders, no warning
+  # The Japanese page is the one man -L ja finds; it renders with no warning but
+  # Japanese lines groff cannot stretch to the full width (as lintian accepts for ja).
+  [ "$(MANPATH="$man" man -L ja -w "$page")" = "$man/ja/man1/$page.1.gz" ]
+  LC_ALL=C.UTF-8 MANPATH="$man" man -L ja --warnings -E UTF-8 "$page" 2>&1 >/dev/null | (! grep -v 'cannot adjust line')
 done
 # The manual: the index, the stylesheet, every page linked, every picture made and every one shown.
 manual="$stage/root/usr/share/doc/rostera/manual"
@@ -31,6 +36,7 @@ grep -q 'skkdic-extra' <<<"$depends"
 grep -q './usr/bin/rostera$' <<<"$contents"
 grep -q './usr/share/applications/rostera.desktop$' <<<"$contents"
 grep -q './usr/share/man/man1/rostera.1.gz$' <<<"$contents"
+grep -q './usr/share/man/ja/man1/rostera.1.gz$' <<<"$contents"
 grep -q './usr/share/doc/rostera/manual/images/main-window.png$' <<<"$contents"
 grep -q 'libqt6keychain1 (>= ' <<<"$depends"  # versioned, from dpkg-shlibdeps
 grep -q 'libc6 (>= ' <<<"$depends"
