@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/DropDownCombo.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -325,6 +326,7 @@ void PrintPanel::printAll()
         const PrintContext c = context();
         QProgressDialog progress(u"印刷しています…"_s, u"キャンセル"_s, 0, runSteps(c), this);
         progress.setWindowTitle(u"全件印刷"_s);
+        setManualPage(&progress, ManualPage::Printing);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);
         progress.show();
