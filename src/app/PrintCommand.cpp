@@ -38,14 +38,25 @@ struct PrintRequest {
     bool recordSent = false;
 };
 
-// --only: the follow-up cards of the year.
+// --only: the follow-up cards of the year, or 寒中見舞い.
 Recipients recipientsNamed(const QString& name)
 {
     if (name == u"received-not-sent"_s)
         return Recipients::ReceivedNotSent;
     if (name == u"sent-not-received"_s)
         return Recipients::SentNotReceived;
-    throw Failure{2, u"--only に「%1」は使えません。received-not-sent, sent-not-received のどちらかです。"_s.arg(name)};
+    if (name == u"mourning"_s)
+        return Recipients::Mourning;
+    throw Failure{2, u"--only に「%1」は使えません。received-not-sent, sent-not-received, mourning のどれかです。"_s.arg(name)};
+}
+
+// 寒中見舞い go on postcards, labels or a list, and are no New Year cards sent.
+void refuseMisusedSelection(const CardSelection& selection, bool recordSent)
+{
+    if (isMourningOnNewYearCards(selection))
+        throw Failure{2, u"--only mourning は --type newyear には使えません。寒中見舞いは postcard（または label、list）で印刷します。"_s};
+    if (recordSent && !sendsNewYearCards(selection))
+        throw Failure{2, u"--record-sent は --only mourning と一緒に使えません。寒中見舞いは年賀状を送った記録になりません。"_s};
 }
 
 PrintRequest parse(const QStringList& arguments)
@@ -79,6 +90,7 @@ PrintRequest parse(const QStringList& arguments)
     const auto given = [&](const QCommandLineOption& o) { return parser.isSet(o) ? std::optional(parser.value(o)) : std::nullopt; };
     const CardSelection selection{year.value(parser), parser.isSet(only) ? recipientsNamed(parser.value(only)) : Recipients::Group,
                                   panel.type == PrintType::NewYearCard, parser.isSet(includeAll)};
+    refuseMisusedSelection(selection, parser.isSet(recordSent));
     return {parser.value(group), given(pdf), given(printer), panel, given(run.profile), startSlot, selection, parser.isSet(recordSent)};
 }
 
@@ -178,7 +190,7 @@ QString usageText()
            u"  rostera                名簿の画面を開きます。\n"
            u"  rostera print --group NAME --type postcard|newyear|label|list [--option vertical|label-mark|label-nomark]\n"
            u"                [--start N] [--font FAMILY] [--profile NAME] [--pdf FILE | --printer NAME]\n"
-           u"                [--year Y] [--include-all] [--only received-not-sent|sent-not-received] [--record-sent]\n"
+           u"                [--year Y] [--include-all] [--only received-not-sent|sent-not-received|mourning] [--record-sent]\n"
            u"      グループ NAME の全員の分を、印刷画面の全件印刷と同じ内容で PDF ファイル FILE に書き出すか、プリンタ NAME\n"
            u"      （どちらもなければ既定のプリンタ）に 1 つの印刷ジョブとして送ります。プリンタがなければ 1 で終わります。\n"
            u"      postcard 官製はがき、newyear 年賀状（1 枚 1 ページ、100×148 mm）、label ラベル（1 シート 1 ページ、A4）、\n"
@@ -194,7 +206,9 @@ QString usageText()
            u"      画面は開きません。成功で 0、引数の誤り・グループがない・データベースの誤りでは理由を表示して 0 以外で終わります。\n"           u"      年賀状の履歴: --year は年賀状の年（既定は来る正月の年。11 月からは翌年）。newyear では、その年に喪中の\n"
            u"      名簿データと、その年までに年賀状じまいした名簿データを除きます（--include-all で除きません）。\n"
            u"      --only received-not-sent はその年に届いたが送っていない人、sent-not-received は送ったが届いていない人だけを\n"
-           u"      印刷します。配偶者と同じはがきに載る人は、二人の記録を合わせて判断します。除いた件数は理由とともに表示します。\n"
+           u"      印刷します。--only mourning はその年に喪中の人だけを寒中見舞いのために印刷します（postcard、label、list で\n"
+           u"      使えます。newyear と --record-sent とは一緒に使えません）。\n"
+           u"      配偶者と同じはがきに載る人は、二人の記録を合わせて判断します。除いた件数は理由とともに表示します。\n"
            u"      --record-sent: 書き出しが終わったら、印刷した人をその年に送ったと記録します（名簿を書き換えるため、\n"
            u"      ほかの Rostera が開いているときは使えません）。\n"
            u"  rostera history [--year Y] [--group NAME] [--csv FILE]\n"

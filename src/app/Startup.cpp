@@ -12,6 +12,7 @@
 #include "store/Schema.h"
 #include "ui/AfterFirstPaint.h"
 #include "ui/Dialogs.h"
+#include "ui/HelpKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +125,7 @@ std::unique_ptr<Running> startRostera(const QString& programFolder, Dialogs& dia
         auto running = std::make_unique<Running>(std::move(roster.lock), std::move(app));
         running->backup = std::make_unique<DailyBackup>(path, key, dialogs);
         afterFirstPaint(running->app->mainWindow(), [backup = running->backup.get()] { backup->start(); });
+        running->help = std::make_unique<HelpKey>(dialogs, manualFolders(programFolder));
         return running;
     } catch (const DbError& e) {
         // An open error names the file already; a failure of the main window's first statements does not.

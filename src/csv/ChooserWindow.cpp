@@ -8,6 +8,7 @@
 #include "store/OutputFile.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -43,6 +44,7 @@ ChooserWindow::ChooserWindow(Database& database, Dialogs& dialogs, ExportMode mo
 {
     setObjectName(u"Form7"_s);
     setWindowTitle(u"インポート／エクスポート"_s);
+    setManualPage(this, ManualPage::ImportExport);
     setFixedSize(twips(3615), twips(1350));
     buildControls();
     setTabOrderAsLaidOut(this);

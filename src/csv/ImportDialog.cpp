@@ -7,6 +7,7 @@
 #include "ui/BackupBefore.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/TextTable.h"
 #include "ui/Twips.h"
@@ -93,6 +94,7 @@ ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, PostalIndex& po
 {
     setObjectName(u"Form8"_s);
     setWindowTitle(u"インポート設定"_s);
+    setManualPage(this, ManualPage::ImportExport);
     setFixedSize(twips(8295), twips(5415));
     buildControls();
     makeLabel(this, {arrayName(u"Label1"_s, 21), u"文字コード：%1"_s.arg(content.encoding), {5760, 120, 2415, 255}, 9, false});

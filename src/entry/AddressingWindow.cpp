@@ -1,6 +1,7 @@
 #include "entry/AddressingWindow.h"
 
 #include "ui/Controls.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -41,6 +42,7 @@ AddressingWindow::AddressingWindow(Dialogs& dialogs, const Addressing& shown, st
 {
     setObjectName(u"FormAddressing"_s);
     setWindowTitle(u"宛名（連名・敬称）"_s);
+    setManualPage(this, ManualPage::Entry);
     setFixedSize(twips(5775), twips(4380));
     buildControls();
     buildJointRows();

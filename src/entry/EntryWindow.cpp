@@ -7,6 +7,7 @@
 #include "roster/EntrySave.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ManualPage.h"
 #include "ui/ShowOver.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
@@ -32,6 +33,7 @@ EntryWindow::EntryWindow(Database& database, Dialogs& dialogs, PostalIndex& post
 {
     setObjectName(u"Form3"_s);
     setWindowTitle(u"名簿情報入力"_s);
+    setManualPage(this, ManualPage::Entry);
     setFixedSize(twips(9135), twips(5775));
     buildControls();
     connectHandlers();

@@ -4,6 +4,7 @@
 #include "roster/Groups.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -39,6 +40,7 @@ GroupMembershipDialog::GroupMembershipDialog(Database& database, Dialogs& dialog
 {
     setObjectName(u"Form12"_s);
     setWindowTitle(u"グループ設定"_s);
+    setManualPage(this, ManualPage::Entry);
     setFixedSize(twips(6615), twips(3855));
     buildControls();
     setTabOrderAsLaidOut(this);

@@ -1,5 +1,6 @@
 #include "entry/LinkDialog.h"
 
+#include "ui/ManualPage.h"
 #include "ui/TextTable.h"
 #include "ui/Twips.h"
 
@@ -14,6 +15,7 @@ LinkDialog::LinkDialog(Dialogs& dialogs, const Layout& layout)
 {
     setObjectName(layout.objectName);
     setWindowTitle(layout.title);
+    setManualPage(this, ManualPage::Entry);
     setFixedSize(twips(layout.width), twips(4215));
     searchBox = makeBox(this, {u"Text1"_s, layout.searchBox});
     searchButton = makeButton(this, {u"Command1"_s, u"検索"_s, layout.searchButton});

@@ -4,6 +4,7 @@
 #include "mainwin/RosterView.h"
 #include "roster/Groups.h"
 #include "ui/Controls.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -32,6 +33,7 @@ GroupEditWindow::GroupEditWindow(Database& database, Dialogs& dialogs, const QSt
 {
     setObjectName(u"Form6"_s);
     setWindowTitle(u"グループ編集"_s);
+    setManualPage(this, ManualPage::Groups);
     setFixedSize(twips(9105), twips(5745));
     buildControls();
     connectHandlers();

@@ -4,6 +4,7 @@
 #include "ui/BackupBefore.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -36,6 +37,7 @@ GroupsDialog::GroupsDialog(Database& database, Dialogs& dialogs, std::function<v
 {
     setObjectName(u"Form2"_s);
     setWindowTitle(u"グループ追加／削除"_s);
+    setManualPage(this, ManualPage::Groups);
     setFixedSize(twips(4110), twips(3255));
     buildControls();
     setTabOrderAsLaidOut(this);

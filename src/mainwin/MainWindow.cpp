@@ -7,6 +7,7 @@
 #include "store/Database.h"
 #include "store/Parameters.h"
 #include "ui/Controls.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -23,6 +24,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Rostera Ver1.11"_s);
+    setManualPage(this, ManualPage::GettingStarted);
     setFixedSize(twips(9105), twips(5745));
     buildControls();
     connectHandlers();

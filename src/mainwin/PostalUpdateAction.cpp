@@ -2,8 +2,10 @@
 
 #include "postal/PostalUpdate.h"
 #include "ui/Dialogs.h"
+#include "ui/ManualPage.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QProgressDialog>
 #include <future>
@@ -12,17 +14,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The files are read on a thread of their own; the window keeps drawing meanwhile.
+// The progress of work that cannot be stopped: Escape and the close button leave it open.
+class Unstoppable : public QProgressDialog {
+public:
+    using QProgressDialog::QProgressDialog;
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+// The files are read on a thread of their own; the window keeps drawing
+// meanwhile and takes keys (F1), the main window shut by the modal dialog.
 PostalUpdate buildShowingProgress(QWidget* parent, const QStringList& files, const QString& rosterPath)
 {
-    QProgressDialog progress(u"郵便番号のデータを作っています…"_s, QString(), 0, 0, parent);
+    Unstoppable progress(u"郵便番号のデータを作っています…"_s, QString(), 0, 0, parent);
     progress.setWindowTitle(u"郵便番号更新"_s);
+    setManualPage(&progress, ManualPage::PostalData);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.show();
     auto building = std::async(std::launch::async, [&] { return updatePostalData(files, rosterPath); });
-    while (building.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready)
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    do
+        QApplication::processEvents();
+    while (building.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready);
     return building.get();
 }
 

@@ -12,6 +12,7 @@
 #include "roster/Groups.h"
 #include "roster/RosterList.h"
 #include "ui/Controls.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/TextTable.h"
 #include "ui/Twips.h"
@@ -39,6 +40,7 @@ NewYearWindow::NewYearWindow(Database& database, Dialogs& dialogs, const QString
 {
     setObjectName(u"FormNewYear"_s);
     setWindowTitle(u"年賀状履歴"_s);
+    setManualPage(this, ManualPage::NewYear);
     setFixedSize(twips(9105), twips(6600));
     buildControls();
     setTabOrderAsLaidOut(this);

@@ -6,6 +6,7 @@
 #include "store/DbSettings.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -20,6 +21,7 @@ PasswordWindow::PasswordWindow(Database& database, Dialogs& dialogs) : db(databa
 {
     setObjectName(u"FormPassword"_s);
     setWindowTitle(u"パスワード設定"_s);
+    setManualPage(this, ManualPage::Password);
     setFixedSize(twips(5415), twips(3675));
     buildControls();
     setTabOrderAsLaidOut(this);

@@ -6,6 +6,7 @@
 #include "store/Parameters.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -62,6 +63,7 @@ LabelSettingsWindow::LabelSettingsWindow(Database& database, Dialogs& dialogs, P
 {
     setObjectName(u"Form13"_s);
     setWindowTitle(u"ラベル設定"_s);
+    setManualPage(this, ManualPage::Printing);
     setFixedSize(twips(7095), twips(8175));
     buildControls();
     setTabOrderAsLaidOut(this);

@@ -1,6 +1,7 @@
 #include "print/PreviewCanvas.h"
 
 #include "output/PainterTarget.h"
+#include "ui/ManualPage.h"
 #include "ui/Twips.h"
 
 #include <QPainter>
@@ -30,6 +31,7 @@ PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"Form11"_s);
     setWindowTitle(u"印刷プレビュー"_s);
+    setManualPage(this, ManualPage::Printing);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -6,6 +6,7 @@
 #include "roster/FontList.h"
 #include "store/Database.h"
 #include "store/Parameters.h"
+#include "ui/ManualPage.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ PrintFrame::PrintFrame(Database& database, Dialogs& dialogs, PrintFor openedFor,
 {
     setObjectName(u"MDIForm1"_s);
     setWindowTitle(u"印刷画面"_s);
+    setManualPage(this, ManualPage::Printing);
     setFixedSize(twips(8230), twips(8500));  // size_set
     auto* area = new QMdiArea(this);
     area->setGeometry(rect());

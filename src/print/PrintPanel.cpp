@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/DropDownCombo.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -94,7 +95,7 @@ void PrintPanel::buildHistoryControls()
     yearBox->setValue(comingNewYear());
     recipientsBox = makeDropDownCombo(this, {u"RecipientsBox"_s, {120, 6120, 2295, 300}});
     recipientsBox->setAccessibleName(u"印刷する相手"_s);
-    for (const Recipients who : {Recipients::Group, Recipients::ReceivedNotSent, Recipients::SentNotReceived})
+    for (const Recipients who : {Recipients::Group, Recipients::ReceivedNotSent, Recipients::SentNotReceived, Recipients::Mourning})
         recipientsBox->addItem(recipientsCaption(who));
     includeAllBox = new QCheckBox(u"喪中・じまいも印刷"_s, this);
     includeAllBox->setObjectName(u"IncludeAllBox"_s);
@@ -325,6 +326,7 @@ void PrintPanel::printAll()
         const PrintContext c = context();
         QProgressDialog progress(u"印刷しています…"_s, u"キャンセル"_s, 0, runSteps(c), this);
         progress.setWindowTitle(u"全件印刷"_s);
+        setManualPage(&progress, ManualPage::Printing);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);
         progress.show();
@@ -341,11 +343,12 @@ void PrintPanel::printAll()
         offerToRecordSent(job->members);
 }
 
-// Asked after 年賀状 runs and the follow-up cards; the answer defaults to yes.
+// Asked after 年賀状 runs and the follow-up cards, never after 寒中見舞い; the answer defaults to yes.
 void PrintPanel::offerToRecordSent(const std::vector<PrintMember>& printed)
 {
     const CardSelection selection = cardSelection();
-    if (!isPostcard(printType()) || (!selection.newYearRun && selection.who == Recipients::Group))
+    const bool followsHistory = selection.newYearRun || selection.who != Recipients::Group;
+    if (!isPostcard(printType()) || !followsHistory || !sendsNewYearCards(selection))
         return;
     const std::vector<qint64> names = namesOnCards(printed);
     const QString question = u"%1 年に送ったと記録しますか？（%2 件）"_s.arg(selection.year).arg(names.size());
@@ -356,11 +359,16 @@ void PrintPanel::offerToRecordSent(const std::vector<PrintMember>& printed)
     guard.afterCommit(u"送った記録"_s, u"印刷する名簿データを選び直すことが"_s, [this] { selectCards(); });
 }
 
-// A print run on the printer, or the PDF file asked for, on the paper of the print type.
+// A print run on the printer, or the PDF file asked for, on the paper of the
+// print type; 寒中見舞い on 年賀状 are refused with a message.
 bool PrintPanel::runPrint(const std::function<bool(Target&)>& run)
 {
     if (!printType() || !job)
         return false;
+    if (isMourningOnNewYearCards(cardSelection())) {
+        guard.dialogs().message(this, u"喪中の方には年賀状を印刷しません。寒中見舞いは、印刷形式を官製はがき（またはラベル）にして印刷してください。"_s);
+        return false;
+    }
     return runPrintJob(this, guard.dialogs(), db.path(), paperFor(*printType()), placement(), run);
 }
 

@@ -99,7 +99,7 @@ private:
     bool runPrint(const std::function<bool(Target&)>& run);
     // The loaded group narrowed to the cards the history selects, and what that left out.
     void selectCards();
-    // After a completed postcard run that follows the history: offers to record the cards as sent.
+    // After a completed postcard run that follows the history (not 寒中見舞い): offers to record the cards as sent.
     void offerToRecordSent(const std::vector<PrintMember>& printed);
 
     Database& db;

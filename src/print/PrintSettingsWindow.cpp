@@ -10,6 +10,7 @@
 #include "store/Transaction.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/ManualPage.h"
 #include "ui/TabOrder.h"
 #include "ui/Twips.h"
 
@@ -53,6 +54,7 @@ PrintSettingsWindow::PrintSettingsWindow(Database& database, Dialogs& dialogs, P
 {
     setObjectName(u"Form9"_s);
     setWindowTitle(u"印刷設定"_s);
+    setManualPage(this, ManualPage::Printing);
     setFixedSize(twips(6375), twips(6660));
     buildControls();
     buildProfileControls();

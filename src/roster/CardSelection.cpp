@@ -23,6 +23,8 @@ enum class Verdict { Kept, Mourning, Stopped, NotChosen };
 
 Verdict judge(const HouseholdMarks& h, const CardSelection& s)
 {
+    if (s.who == Recipients::Mourning)  // the New Year's exclusions are not for 寒中見舞い
+        return h.mourning ? Verdict::Kept : Verdict::NotChosen;
     if (s.newYearRun && !s.includeAll && h.mourning)
         return Verdict::Mourning;
     if (s.newYearRun && !s.includeAll && h.stopped)
@@ -42,8 +44,19 @@ QString recipientsCaption(Recipients who)
     case Recipients::Group: return u"グループ全員"_s;
     case Recipients::ReceivedNotSent: return u"届いたが送っていない"_s;
     case Recipients::SentNotReceived: return u"送ったが届いていない"_s;
+    case Recipients::Mourning: return u"喪中の方（寒中見舞い）"_s;
     }
     return {};
+}
+
+bool sendsNewYearCards(const CardSelection& selection)
+{
+    return selection.who != Recipients::Mourning;
+}
+
+bool isMourningOnNewYearCards(const CardSelection& selection)
+{
+    return selection.newYearRun && selection.who == Recipients::Mourning;
 }
 
 QStringList LeftOut::reasons(Recipients who) const

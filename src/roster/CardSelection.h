@@ -5,9 +5,9 @@
 
 #include <QStringList>
 
-// Whom a run prints for: the whole group, or the cards that follow the New
-// Year's exchange of the year.
-enum class Recipients { Group, ReceivedNotSent, SentNotReceived };
+// Whom a run prints for: the whole group, the cards that follow the New
+// Year's exchange of the year, or those in mourning that year (寒中見舞い).
+enum class Recipients { Group, ReceivedNotSent, SentNotReceived, Mourning };
 
 struct CardSelection {
     int year = 0;
@@ -15,6 +15,11 @@ struct CardSelection {
     bool newYearRun = false;  // a 年賀状 run leaves out mourning and stopped records...
     bool includeAll = false;  // ...unless this asks for everyone
 };
+
+// Whether the run's cards may be recorded as New Year cards sent: 寒中見舞い are none.
+bool sendsNewYearCards(const CardSelection& selection);
+// 寒中見舞い on New Year cards: refused, those in mourning are sent no New Year greetings.
+bool isMourningOnNewYearCards(const CardSelection& selection);
 
 // How many records a selection left out, by reason.
 struct LeftOut {
@@ -30,7 +35,8 @@ struct LeftOut {
 // Removes the members and list entries the selection leaves out. A card's
 // people (a record and the partner named on its card) are one household,
 // judged together on all their marks: a mourning notice or a stop by either
-// leaves the card out, a card sent or received by either counts.
+// leaves the card out of a New Year run and a mourning notice by either brings
+// it into a run for those in mourning, a card sent or received by either counts.
 LeftOut selectCards(PrintJob& job, const QHash<qint64, NewYearMarks>& marks, const CardSelection& selection);
 
 // The same with the year's marks read from the roster; a run for the whole

@@ -124,6 +124,50 @@ TEST_F(NewYearCommandsTest, ThePrintCommandFollowsTheHistoryAndSaysWhatItLeftOut
     EXPECT_FALSE(QFile::exists(dir.filePath(u"none.pdf"_s)));
 }
 
+// 寒中見舞い: the year's mourners and the partner on their card, on postcards
+// or labels; never on New Year cards, never recorded as sent.
+TEST_F(NewYearCommandsTest, TheMourningRunPrintsTheYearsMournersAndIsNeverRecordedAsSent)
+{
+    const qint64 hanako = t.addRecord({{"姓", u"伊藤"_s}, {"名", u"花子"_s}, {"ふりがな", u"いとうはなこ"_s}, {"配偶者フラグ", 1}});
+    const qint64 ichiro = t.addRecord({{"姓", u"伊藤"_s}, {"名", u"一郎"_s}, {"ふりがな", u"いとういちろう"_s},
+                                       {"郵便番号", u"1000005"_s}, {"住所１", u"東京都千代田区丸の内二丁目"_s},
+                                       {"配偶者", QString::number(hanako)}});
+    for (const qint64 id : {hanako, ichiro})
+        t.addMember(u"会員"_s, id);
+    setNewYearMark(t.db(), hanako, year, NewYearMark::Mourning, true);
+    setNewYearMark(t.db(), sato, year - 1, NewYearMark::Mourning, true);
+    const struct {
+        QStringList arguments;
+        int status;
+        QString said;
+    } cases[] = {
+        {{u"--type"_s, u"postcard"_s}, 0, u"「喪中の方（寒中見舞い）」でない 2 件"_s},
+        {{u"--type"_s, u"label"_s}, 0, u"「喪中の方（寒中見舞い）」でない 2 件"_s},
+        {{u"--type"_s, u"newyear"_s}, 2, u"--only mourning は --type newyear には使えません。"_s},
+        {{u"--type"_s, u"postcard"_s, u"--record-sent"_s}, 2, u"--record-sent は --only mourning と一緒に使えません。"_s},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = dir.filePath(u"mourning.pdf"_s);
+        QFile::remove(pdf);
+        const CommandRun run = rostera(QStringList{u"print"_s, u"--group"_s, u"会員"_s, u"--only"_s, u"mourning"_s,
+                                                   u"--year"_s, QString::number(year), u"--pdf"_s, pdf} + c.arguments);
+        const std::string what = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << what << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(c.said)) << what << run.errors.toStdString();
+        if (c.status != 0) {
+            EXPECT_FALSE(QFile::exists(pdf)) << what;
+            continue;
+        }
+        const QString text = pdfPlainText(pdf);
+        for (const QString& name : {u"山田"_s, u"伊藤"_s})  // 伊藤's card: his wife's mourning
+            EXPECT_TRUE(text.contains(name)) << what << " " << name.toStdString();
+        for (const QString& name : {u"佐藤"_s, u"鈴木"_s})
+            EXPECT_FALSE(text.contains(name)) << what << " " << name.toStdString();
+    }
+    const auto marks = newYearMarks(t.db(), year);
+    EXPECT_FALSE(marks.value(hanako).sent || marks.value(ichiro).sent);
+}
+
 TEST_F(NewYearCommandsTest, RecordSentMarksThosePrintedOnlyWhenTheFileWasWritten)
 {
     setNewYearMark(t.db(), sato, year, NewYearMark::Sent, false);

@@ -95,6 +95,40 @@ TEST_F(NewYearPrintTest, TheFollowUpCardsGoToThoseWhoseCardCameUnanswered)
     EXPECT_EQ(leftOut(frame), u"除外：対象外 3 件"_s) << "answered: nobody is left to answer";
 }
 
+// 寒中見舞い: the year's mourners and the partner on their card, on postcards;
+// not on 年賀状, and never recorded as sent.
+TEST_F(NewYearPrintTest, TheMourningChoicePrintsTheYearsMournersAndRecordsNothing)
+{
+    const qint64 hanako = store.addRecord({{"姓", u"伊藤"_s}, {"名", u"花子"_s}, {"ふりがな", u"いとう"_s}, {"配偶者フラグ", 1}});
+    const qint64 ichiro = store.addRecord({{"姓", u"伊藤"_s}, {"名", u"一郎"_s}, {"ふりがな", u"いとう"_s}, {"配偶者", QString::number(hanako)}});
+    for (const qint64 id : {hanako, ichiro})
+        store.addMember(u"会員"_s, id);
+    setNewYearMark(store.db(), hanako, year, NewYearMark::Mourning, true);
+    setNewYearMark(store.db(), ids[2], year - 1, NewYearMark::Mourning, true);  // 佐藤, the year before
+    QWidget* frame = openNewYearRun();
+    auto* whom = frame->findChild<QComboBox*>(u"RecipientsBox"_s);
+    whom->setCurrentIndex(whom->findText(u"喪中の方（寒中見舞い）"_s));
+    emit whom->activated(whom->currentIndex());
+    click(frame, u"Command1"_s);  // on 年賀状: refused before any file is asked for
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith(u"喪中の方には年賀状を印刷しません。"_s)) << dialogs.shown[0].toStdString();
+
+    auto* type = frame->findChild<QComboBox*>(u"Combo2"_s);
+    type->setCurrentIndex(0);  // 官製はがき
+    emit type->activated(0);
+    EXPECT_EQ(leftOut(frame), u"除外：対象外 2 件"_s);
+    dialogs.chooseFileNext(dir.filePath(u"mourning.pdf"_s));
+    click(frame, u"Command1"_s);
+    const QString printed = pdfPlainText(dir.filePath(u"mourning.pdf"_s));
+    for (const QString& name : {u"青木"_s, u"伊藤"_s})  // 伊藤's card: his wife's mourning
+        EXPECT_TRUE(printed.contains(name)) << name.toStdString();
+    for (const QString& name : {u"上田"_s, u"佐藤"_s})
+        EXPECT_FALSE(printed.contains(name)) << name.toStdString();
+    EXPECT_EQ(dialogs.shown.size(), 1) << "nothing offered to record";
+    for (const qint64 id : {ids[0], hanako, ichiro})
+        EXPECT_FALSE(sent(id));
+}
+
 // Whether the label shows the text whole: wrapped to its width, within its height.
 bool showsWhole(const QLabel& label, const QString& text)
 {

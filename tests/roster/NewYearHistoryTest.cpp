@@ -45,6 +45,7 @@ using M = NewYearMark;
 constexpr auto G = Recipients::Group;
 constexpr auto RNS = Recipients::ReceivedNotSent;
 constexpr auto SNR = Recipients::SentNotReceived;
+constexpr auto MRN = Recipients::Mourning;
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, CardSelectionTest,
@@ -65,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"SentThisYearNotReceived", M::Sent, year, std::nullopt, false, false, SNR, true},
         SelectionCase{"SentLastYear", M::Sent, year - 1, std::nullopt, false, false, SNR, false},
         SelectionCase{"SentThisYearIsNoAnswer", M::Sent, year, std::nullopt, false, false, RNS, false},
-        SelectionCase{"LateCardStillLeavesOutMourning", M::Mourning, year, std::nullopt, true, false, RNS, false}),
+        SelectionCase{"LateCardStillLeavesOutMourning", M::Mourning, year, std::nullopt, true, false, RNS, false},
+        SelectionCase{"MournerGetsTheMourningCard", M::Mourning, year, std::nullopt, false, false, MRN, true},
+        SelectionCase{"MournerOfLastYearGetsNone", M::Mourning, year - 1, std::nullopt, false, false, MRN, false},
+        SelectionCase{"NoMourningNoMourningCard", M::Received, year, std::nullopt, false, false, MRN, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A couple on one card: the principal names the partner; their marks count together.
@@ -99,6 +103,18 @@ TEST_F(HouseholdTest, AMourningNoticeFromThePartnerLeavesTheWholeCardOut)
     EXPECT_EQ(printedFor({year, Recipients::Group, true, false}, &left), std::vector<qint64>{single});
     EXPECT_EQ(left.mourning, 2);
     EXPECT_EQ(left.reasons(Recipients::Group), QStringList{u"喪中 2 件"_s});
+}
+
+TEST_F(HouseholdTest, AMourningNoticeFromEitherBringsTheCardToTheMourningRun)
+{
+    for (const qint64 mourner : {husband, wife}) {
+        setNewYearMark(t.db(), mourner, year, NewYearMark::Mourning, true);
+        LeftOut left;
+        const auto printed = printedFor({year, Recipients::Mourning, false, false}, &left);
+        EXPECT_EQ(std::set<qint64>(printed.begin(), printed.end()), (std::set<qint64>{husband, wife})) << mourner;
+        EXPECT_EQ(left.reasons(Recipients::Mourning), QStringList{u"「喪中の方（寒中見舞い）」でない 1 件"_s});
+        setNewYearMark(t.db(), mourner, year, NewYearMark::Mourning, false);
+    }
 }
 
 TEST_F(HouseholdTest, ACardReceivedFromEitherCountsForTheCard)

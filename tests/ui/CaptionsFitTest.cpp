@@ -1,18 +1,15 @@
 // Every caption of every window shows whole in the default Japanese face:
 // labels, buttons, frames and the window titles, measured with each control's own font.
-#include "support/AppFixture.h"
+#include "support/ProgramWindows.h"
 #include "typeroll/TypeRollWindow.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,46 +131,8 @@ struct WindowCase {
     std::function<QWidget*(CaptionsFitTest&)> open;
 };
 
-class CaptionsFitTest : public AppFixture, public testing::WithParamInterface<WindowCase> {
+class CaptionsFitTest : public ProgramWindows, public testing::WithParamInterface<WindowCase> {
 public:
-    using AppFixture::main;
-    // One record in one group, the main window listing it.
-    void SetUp() override
-    {
-        store.addGroup(u"会員"_s);
-        store.addMember(u"会員"_s, store.addRecord({{"姓", u"青木"_s}, {"ふりがな", u"あおき"_s}}));
-        start();
-        chooseGroup(main(), u"会員"_s);
-    }
-    QWidget* clickOpen(QWidget* from, const QString& button, const QString& window)
-    {
-        click(from, button);
-        return AppFixture::window(window);
-    }
-    QWidget* entrySearch() { return clickOpen(&main(), u"Command6"_s, u"Form3"_s); }
-    QWidget* entryRecord()
-    {
-        doubleClickRow(main(), 0);
-        return window(u"Form3"_s);
-    }
-    QWidget* printScreen() { return clickOpen(&main(), u"Command3"_s, u"MDIForm1"_s); }
-    QWidget* importSettings()
-    {
-        QFile csv(dir.filePath(u"in.csv"_s));
-        // A split address, so that the note on the composed column shows too.
-        if (!csv.open(QIODevice::WriteOnly) || csv.write(u"姓,名,都道府県,市区町村\r\n青木,健,東京都,港区\r\n"_s.toUtf8()) < 0)
-            return nullptr;
-        csv.close();
-        dialogs.chooseFileNext(csv.fileName());
-        return clickOpen(clickOpen(entrySearch(), u"Command7"_s, u"Form7"_s), u"Command1"_s, u"Form8"_s);
-    }
-    QWidget* labelSettings()
-    {
-        auto* type = printScreen()->findChild<QComboBox*>(u"Combo2"_s);
-        type->setCurrentIndex(2);
-        emit type->activated(2);
-        return window(u"Form13"_s);
-    }
     QWidget* typeRoll()
     {
         typeRollWindow = std::make_unique<QWidget>();
@@ -181,7 +140,6 @@ public:
         return typeRollWindow.get();
     }
 
-    QTemporaryDir dir;
     std::unique_ptr<QWidget> typeRollWindow;
 };
 
