@@ -1,6 +1,6 @@
 #include "roster/Addressing.h"
 
-#include "store/AddressingTables.h"
+#include "store/SchemaSteps.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +58,7 @@ const QStringList& honorificChoices()
 QHash<qint64, Addressing> loadAddressings(Database& db)
 {
     QHash<qint64, Addressing> all;
-    if (!hasAddressingTables(db))
+    if (!hasPart(db, SchemaPart::Addressing))
         return all;
     db.forEach("SELECT ID, 敬称, 方書, 方書種別, 会社, 部署, 役職 FROM 宛名", {}, [&](const RowReader& r) {
         Addressing& a = all[r.integer(0)];
@@ -80,7 +80,7 @@ QHash<qint64, Addressing> loadAddressings(Database& db)
 Addressing loadAddressing(Database& db, qint64 id)
 {
     Addressing a;
-    if (!hasAddressingTables(db))
+    if (!hasPart(db, SchemaPart::Addressing))
         return a;
     db.forEach("SELECT 敬称, 方書, 方書種別, 会社, 部署, 役職 FROM 宛名 WHERE ID = ?", {id}, [&](const RowReader& r) {
         a = {r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), {}};

@@ -1,7 +1,7 @@
 #include "roster/NewYearHistory.h"
 
 #include "roster/RosterList.h"
-#include "store/NewYearTables.h"
+#include "store/SchemaSteps.h"
 #include "store/ReadingOrder.h"
 #include "store/Transaction.h"
 
@@ -34,7 +34,7 @@ const std::string plainSelect = "SELECT n.ID, n.姓, n.名, n.ふりがな, n.�
 std::string rowsSql(Database& db, bool all)
 {
     const std::string where = all ? "" : inGroup;
-    if (!hasNewYearTables(db))
+    if (!hasPart(db, SchemaPart::NewYearHistory))
         return plainSelect + where + byReading;
     if (db.readOnly())
         return rowsSelect + historyJoins + where + byReading;
@@ -79,7 +79,7 @@ int comingNewYear(const QDate& today)
 QHash<qint64, NewYearMarks> newYearMarks(Database& db, int year)
 {
     QHash<qint64, NewYearMarks> marks;
-    if (!hasNewYearTables(db))
+    if (!hasPart(db, SchemaPart::NewYearHistory))
         return marks;
     db.forEach(yearMarksSql, {year, year}, [&](const RowReader& r) { marks.insert(r.integer(0), marksOf(r, 1)); });
     return marks;

@@ -2,6 +2,7 @@
 
 #include "roster/NewYearHistory.h"
 #include "store/Database.h"
+#include "store/SchemaSteps.h"
 #include "store/Transaction.h"
 
 #include <cmath>
@@ -69,7 +70,7 @@ QString profileProblem(const PrintProfile& p)
 
 std::vector<PrintProfile> printProfiles(Database& db)
 {
-    if (!hasPrintProfileTable(db))
+    if (!hasPart(db, SchemaPart::PrintProfiles))
         return {standardFromParameter(db)};
     std::vector<PrintProfile> profiles;
     db.forEach(std::string(selectProfiles) + byName, {}, [&profiles](const RowReader& r) { profiles.push_back(profileOf(r)); });
@@ -78,7 +79,7 @@ std::vector<PrintProfile> printProfiles(Database& db)
 
 std::optional<PrintProfile> printProfile(Database& db, const QString& name)
 {
-    if (!hasPrintProfileTable(db))
+    if (!hasPart(db, SchemaPart::PrintProfiles))
         return name == standardProfile ? std::optional(standardFromParameter(db)) : std::nullopt;
     std::optional<PrintProfile> found;
     db.forEach(std::string(selectProfiles) + "WHERE 名前 = ?", {name}, [&found](const RowReader& r) { found = profileOf(r); });
@@ -112,7 +113,7 @@ bool deleteProfile(Database& db, const QString& name)
 
 QString defaultProfileName(Database& db, std::optional<ProfilePaper> stock, int newYear)
 {
-    if (!stock || !hasPrintProfileTable(db))
+    if (!stock || !hasPart(db, SchemaPart::PrintProfiles))
         return standardProfile;
     // 年 = ? first, then 年 IS NULL: a profile for the year wins over one for every year.
     const auto first = db.scalar(std::string("SELECT 名前 FROM 印刷プロファイル WHERE 用紙 = ? AND (年 = ? OR 年 IS NULL) "

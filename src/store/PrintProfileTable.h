@@ -4,12 +4,8 @@
 
 class Database;
 
-// The print profiles, in a table of their own beside the roster's:
-//   印刷プロファイル (名前, 右, 下, 倍率, 用紙, 年): a name, the shift in mm
-//     right and down, the scale in %, the stock it is for (すべて, 郵便はがき,
-//     年賀はがき, ラベル) and, for 年賀はがき, the New Year it is for (NULL: every year).
-// 標準 is the offset kept before profiles: made from parameter 印刷補正 with the table.
-extern const char* const printProfileTableSql;
+// The print profiles' table (印刷プロファイル, see schema.sql). 標準 is the
+// offset kept before profiles: made from parameter 印刷補正 with the table.
 // Inserts 標準 at scale 100 for every stock; the offset, mm right and down, bound.
 extern const char* const standardProfileSql;
 
@@ -31,10 +27,3 @@ bool isUsable(const OffsetMm& offset);
 OffsetMm offsetParameter(Database& db);
 // Stores the offset as 印刷補正, for versions that read it.
 void setOffsetParameter(Database& db, const OffsetMm& offset);
-
-// Makes the table where the roster has none yet (a roster older than it), with
-// 標準 from 印刷補正, in one transaction.
-void ensurePrintProfileTable(Database& db);
-
-// Whether the roster has it (a read-only opening of an older roster may not).
-bool hasPrintProfileTable(Database& db);

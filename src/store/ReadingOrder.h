@@ -10,6 +10,9 @@ class Database;
 // row; a counter beside it holds the number of records. Keys are computed where
 // missing before a list is read.
 //
+// Makes the tables anew, filled from 名簿 with every key missing.
+void createReadingOrderTables(Database& db);
+
 // Makes the tables when the roster has no counter (none yet, or dropped or
 // emptied to have every key computed again), then computes the missing keys.
 void updateReadingOrder(Database& db);

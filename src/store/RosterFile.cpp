@@ -1,10 +1,8 @@
 #include "store/RosterFile.h"
 
-#include "store/AddressingTables.h"
 #include "store/Database.h"
-#include "store/NewYearTables.h"
-#include "store/PrintProfileTable.h"
 #include "store/RosterLock.h"
+#include "store/SchemaSteps.h"
 #include "store/WholeFile.h"
 
 #include <QDir>
@@ -57,9 +55,7 @@ RosterForWriting openRosterForWriting(const QString& path, const QByteArray& key
     if (roster.lock->state() != RosterLock::State::Held)
         throw DbOpenError(refusal(path, roster.lock->cause()));
     removeLeftovers(path);
-    ensureNewYearTables(*roster.db);
-    ensureAddressingTables(*roster.db);
-    ensurePrintProfileTable(*roster.db);
+    upgradeSchema(*roster.db);
     return roster;
 }
 

@@ -2,9 +2,8 @@
 
 #include "store/Database.h"
 #include "store/DbError.h"
-#include "store/AddressingTables.h"
-#include "store/NewYearTables.h"
 #include "store/PrintProfileTable.h"
+#include "store/SchemaSteps.h"
 #include "store/WholeFile.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -64,12 +63,8 @@ QString fillNewRoster(const QString& file, const QByteArray& key)
     sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     const auto close = qScopeGuard([db] { sqlite3_close(db); });
     sqlite3_key(db, key.constData(), int(key.size()));
-    QByteArray script = QByteArray("PRAGMA journal_mode=WAL; BEGIN; ") + schemaSql;
-    for (const char* sql : newYearTablesSql)
-        script += QByteArray(sql) + ';';
-    for (const char* sql : addressingTablesSql)
-        script += QByteArray(sql) + ';';
-    script += QByteArray(printProfileTableSql) + ';';
+    const QByteArray script = QByteArray("PRAGMA journal_mode=WAL; BEGIN; ") + schemaSql
+        + "; PRAGMA user_version = " + QByteArray::number(currentSchemaVersion()) + ';';
     char* error = nullptr;
     if (sqlite3_exec(db, script.constData(), nullptr, nullptr, &error) == SQLITE_OK && insertStandardProfile(db)
         && sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) == SQLITE_OK)
@@ -99,7 +94,14 @@ const SchemaTables& schemaTables()
 
 void checkSchema(Database& db)
 {
+    const int version = schemaVersion(db);
+    if (version > currentSchemaVersion())
+        throw DbError(u"新しい版の Rostera で作られた名簿です（スキーマ %1、この Rostera は %2 まで）。"
+                      u"名簿を傷めないよう、開きません。Rostera を新しい版にしてください。"_s.arg(version).arg(currentSchemaVersion()));
+    const QStringList required = tablesRequired(version);
     for (const auto& [table, columns] : schemaTables()) {
+        if (!required.contains(table))
+            continue;
         QStringList present;
         for (const Row& row : db.query(tableInfoSql(table)))
             present << text(row[1]);

@@ -25,5 +25,6 @@ using SchemaTables = std::vector<std::pair<QString, QStringList>>;
 const SchemaTables& schemaTables();
 
 // Throws DbError naming the first table or column of the schema that the open
-// file lacks.
+// file lacks, of those a roster of its version has; a roster of a newer
+// Rostera is refused.
 void checkSchema(Database& db);

@@ -1,6 +1,6 @@
 #include "roster/NewYearHistory.h"
-#include "store/NewYearTables.h"
 #include "store/RosterFile.h"
+#include "store/SchemaSteps.h"
 #include "support/PdfText.h"
 #include "support/RosteraCommand.h"
 #include "support/TestDatabase.h"
@@ -221,14 +221,13 @@ TEST(NewYearTablesTest, AnOlderRosterIsReadWithoutHistoryAndGainsTheTablesWhenWr
 {
     TestDatabase t;
     const qint64 id = t.addRecord({{"姓", u"山田"_s}, {"名", u"太郎"_s}});
-    for (const char* sql : {"DROP TRIGGER 年賀状履歴_削除", "DROP TABLE 年賀状履歴", "DROP TABLE 年賀状じまい"})
-        t.db().exec(sql);
+    t.makeOlder({SchemaPart::NewYearHistory});
     t.close();
     const CommandRun listed = runRostera(t.path(), TestDatabase::key, {u"history"_s, u"--year"_s, u"2027"_s});
     EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
     EXPECT_EQ(listed.output, u"%1\t山田\u3000太郎\t0\t0\t0\t\t\n"_s.arg(id));
     const RosterForWriting roster = openRosterForWriting(t.path(), TestDatabase::key);
-    EXPECT_TRUE(hasNewYearTables(*roster.db));
+    EXPECT_TRUE(hasPart(*roster.db, SchemaPart::NewYearHistory));
 }
 
 } // namespace

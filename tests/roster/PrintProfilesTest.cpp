@@ -1,6 +1,7 @@
 #include "roster/PrintProfiles.h"
 #include "store/Parameters.h"
 #include "store/PrintProfileTable.h"
+#include "store/SchemaSteps.h"
 #include "store/RosterFile.h"
 #include "support/TestDatabase.h"
 
@@ -48,7 +49,7 @@ TEST(PrintProfiles, AnOlderRosterHas標準From印刷補正AndGainsTheTableWhenOp
     for (const auto& c : cases) {
         const std::string shown = c.stored.value_or(u"(none)"_s).toStdString();
         TestDatabase t;
-        t.db().exec("DROP TABLE 印刷プロファイル");
+        t.makeOlder({SchemaPart::PrintProfiles});
         if (c.stored)
             replaceParameter(t.db(), u"印刷補正"_s, *c.stored);
         t.close();
@@ -59,10 +60,10 @@ TEST(PrintProfiles, AnOlderRosterHas標準From印刷補正AndGainsTheTableWhenOp
             EXPECT_EQ(printProfile(*reader, standardProfile), expected) << shown;
             EXPECT_EQ(printProfile(*reader, u"ほか"_s), std::nullopt);
             EXPECT_EQ(defaultProfileName(*reader, ProfilePaper::Labels, 2027), standardProfile);
-            EXPECT_FALSE(hasPrintProfileTable(*reader)) << "reading changes nothing";
+            EXPECT_FALSE(hasPart(*reader, SchemaPart::PrintProfiles)) << "reading changes nothing";
         }
         const RosterForWriting roster = openRosterForWriting(t.path(), TestDatabase::key);
-        EXPECT_TRUE(hasPrintProfileTable(*roster.db));
+        EXPECT_TRUE(hasPart(*roster.db, SchemaPart::PrintProfiles));
         EXPECT_EQ(printProfiles(*roster.db), std::vector{expected}) << shown;
         EXPECT_EQ(readParameter(*roster.db, u"印刷補正"_s), c.stored) << "印刷補正 stays as it was";
     }

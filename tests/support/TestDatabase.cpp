@@ -45,3 +45,16 @@ void TestDatabase::addMember(const QString& group, qint64 id)
 {
     database->exec("INSERT INTO リスト一覧 (リスト名, ID) VALUES (?, ?)", {group, id});
 }
+
+void TestDatabase::makeOlder(std::initializer_list<SchemaPart> lacking)
+{
+    for (const SchemaPart part : lacking) {
+        for (const QString& table : tablesOf(part)) {
+            for (const Row& trigger : database->query("SELECT name FROM sqlite_master WHERE type = 'trigger' AND instr(sql, ?) > 0",
+                                                      {table}))
+                database->exec(u"DROP TRIGGER \"%1\""_s.arg(text(trigger[0])).toStdString());  // names of schema.sql's own
+            database->exec(u"DROP TABLE \"%1\""_s.arg(table).toStdString());
+        }
+    }
+    database->exec("PRAGMA user_version = 0");
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Database.h"
+#include "store/SchemaSteps.h"
 #include "support/Printers.h"
 
 #include <QTemporaryDir>
@@ -25,6 +26,9 @@ public:
     qint64 addMail(const QString& address);
     void addMember(const QString& group, qint64 id);
     void addGroup(const QString& group);
+    // Makes the roster one an earlier Rostera left: without the parts named
+    // (their tables and triggers), at version 0 as before versions were kept.
+    void makeOlder(std::initializer_list<SchemaPart> lacking);
 
 private:
     QTemporaryDir dir;
