@@ -5,6 +5,7 @@
 #include "layouts/Characters.h"
 #include "layouts/Columns.h"
 #include "layouts/FittedLine.h"
+#include "layouts/Millimetres.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -15,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double twipsPerMm = 57.143;
 constexpr int maxColumns = 11;
 
 // A line dy below the last, condensed or set smaller to end before right.
@@ -107,8 +107,8 @@ int labelColumns(const PrintValues& values)
 QRectF labelPlace(const PrintValues& values, int row, int column)
 {
     const auto& s = values.labelset;
-    const double rowy = twipsPerMm * s[3] + row * twipsPerMm * (s[5] + s[7]);
-    return QRectF(twipsPerMm * (s[2] + column * (s[4] + s[6])), rowy, twipsPerMm * s[4], twipsPerMm * s[5]);
+    const double rowy = labelTwipsPerMm * s[3] + row * labelTwipsPerMm * (s[5] + s[7]);
+    return QRectF(labelTwipsPerMm * (s[2] + column * (s[4] + s[6])), rowy, labelTwipsPerMm * s[4], labelTwipsPerMm * s[5]);
 }
 
 int drawLabelSheet(Target& target, const PrintContext& c, int row)
@@ -129,7 +129,7 @@ int drawLabelSheet(Target& target, const PrintContext& c, int row)
             if (!c.job.member(row))
                 return row;
             const QRectF label = labelPlace(c.values, r, i);
-            drawLabel(target, c, c.job.member(row), label.left() + twipsPerMm * 0.5, label.top(), width, label);
+            drawLabel(target, c, c.job.member(row), label.left() + labelTwipsPerMm * 0.5, label.top(), width, label);
             ++row;
         }
     }

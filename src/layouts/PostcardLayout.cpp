@@ -6,6 +6,7 @@
 #include "layouts/Characters.h"
 #include "layouts/Columns.h"
 #include "layouts/FittedLine.h"
+#include "layouts/Millimetres.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -27,13 +28,12 @@ ConvertMode modeOf(const PanelChoice& panel)
                                      : ConvertMode::TableOnly;
 }
 
-constexpr double cardWidth = 100 * 1440 / 25.4, cardHeight = 148 * 1440 / 25.4;
-constexpr double cardMargin = 3 * 1440 / 25.4;  // what a printer leaves unprinted at the card's edges
+constexpr double cardWidth = 100 * twipsPerMm, cardHeight = 148 * twipsPerMm;
 
 // The card's printable area.
 QRectF printable()
 {
-    return QRectF(QPointF(cardMargin, cardMargin), QPointF(cardWidth - cardMargin, cardHeight - cardMargin));
+    return QRectF(QPointF(printerMargin, printerMargin), QPointF(cardWidth - printerMargin, cardHeight - printerMargin));
 }
 
 qint64 idOf(const PrintMember* m)

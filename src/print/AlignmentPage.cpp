@@ -2,6 +2,7 @@
 
 #include "layouts/Columns.h"
 #include "layouts/LabelLayout.h"
+#include "layouts/Millimetres.h"
 #include "layouts/PostcardFace.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -15,8 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double twipsPerMm = 1440 / 25.4;
-constexpr double margin = 3 * twipsPerMm;  // what a printer leaves unprinted at the paper's edges
 constexpr double legendPoints = 8;
 
 // The card's marks and a digit in each box, the sender's boxes of the card type.
@@ -80,7 +79,7 @@ void drawAlignmentPage(Target& page, const PrintProfile& profile, const PrintVal
 {
     const QStringList legend = profileLegend(profile);
     const QSizeF paper = alignmentPaper(profile).size(QPageSize::Millimeter) * twipsPerMm;
-    const double right = paper.width() - margin, bottom = paper.height() - margin;
+    const double right = paper.width() - printerMargin, bottom = paper.height() - printerMargin;
     if (profile.paper != ProfilePaper::Labels) {
         drawCard(page, profile.paper == ProfilePaper::NewYearCard ? PrintType::NewYearCard : PrintType::OfficialPostcard);
         drawLegend(page, legend, 2000, bottom, right);  // right of the sender's boxes
@@ -91,6 +90,6 @@ void drawAlignmentPage(Target& page, const PrintProfile& profile, const PrintVal
     const double height = double(legend.size()) * page.lineHeight();
     const double labelsTop = labelPlace(values, 0, 0).top();
     // Under the labels where they leave room, else over them where they leave it there.
-    const bool over = labelsEnd + height > bottom && labelsTop - height >= margin;
+    const bool over = labelsEnd + height > bottom && labelsTop - height >= printerMargin;
     drawLegend(page, legend, paper.width() / 2, over ? labelsTop : bottom, right);
 }
