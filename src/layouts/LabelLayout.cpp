@@ -49,7 +49,7 @@ void drawLabel(Target& t, const PrintContext& c, const PrintMember* m, double x,
     t.beginPart(m->row.id(), u"住所"_s, place);
     t.setFontSize(10);
     t.setCurrentY(y);
-    printAt(t, x, 0, (c.panel.postalMark == 0 ? u"〒"_s : QString()) + addresseeField(m, AddresseeField::PostalCode),
+    printAt(t, x, 0, (c.panel.postalMark == PostalMark::With ? u"〒"_s : QString()) + addresseeField(m, AddresseeField::PostalCode),
             place.right());
     // The company and department on lines of their own after the address.
     for (const AddresseeField line : {AddresseeField::Address1, AddresseeField::Address2, AddresseeField::Company}) {

@@ -23,9 +23,9 @@ ConvertMode modeOf(const PanelChoice& panel)
         return ConvertMode::FullWidth;
     if (panel.type == PrintType::List)
         return ConvertMode::TableOnly;
-    return panel.postcardOption == 0 ? ConvertMode::Vertical
-        : panel.postcardOption == 1  ? ConvertMode::FullWidth
-                                     : ConvertMode::TableOnly;
+    return panel.postcardOption == PostcardOption::Vertical        ? ConvertMode::Vertical
+        : panel.postcardOption == PostcardOption::LabelWithMark ? ConvertMode::FullWidth
+                                                                : ConvertMode::TableOnly;
 }
 
 constexpr double cardWidth = 100 * twipsPerMm, cardHeight = 148 * twipsPerMm;
@@ -112,7 +112,7 @@ void drawHorizontal(Target& t, const PrintContext& c, const PrintMember* m)
     };
     const QString zip = addresseeField(m, AddresseeField::PostalCode);
     t.beginPart(idOf(m), u"住所"_s, printable());
-    line(1500, 2750, c.panel.postcardOption == 1 ? u"〒"_s + zip : zip);
+    line(1500, 2750, c.panel.postcardOption == PostcardOption::LabelWithMark ? u"〒"_s + zip : zip);
     // The company and department on lines of their own after the address.
     for (const AddresseeField address : {AddresseeField::Address1, AddresseeField::Address2, AddresseeField::Company}) {
         for (const QString& piece : columnSplit(convertForPrint(addresseeField(m, address), mode), 16)) {
@@ -144,7 +144,7 @@ void drawPostcard(Target& target, const PrintContext& context, int row)
     const PrintMember* member = context.job.member(row);
     if (member && member->onPartnersCard)
         return;
-    if (context.panel.postcardOption == 0)
+    if (context.panel.postcardOption == PostcardOption::Vertical)
         drawVertical(target, context, member);
     else
         drawHorizontal(target, context, member);

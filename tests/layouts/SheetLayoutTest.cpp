@@ -58,10 +58,10 @@ protected:
         setLabelDefaultsIfUnset(values);
     }
     // The print job as the group and the sort key stand now: 青木 花, 青木 一, 石井 三, 上田, 宇野 五 by reading.
-    PrintContext context(PrintType type, int mark = 0)
+    PrintContext context(PrintType type, PostalMark mark = PostalMark::With)
     {
         job = loadPrintJob(t.db(), u"会員"_s, values.sortkey);
-        return {job, values, PanelChoice{type, 0, mark, QString()}};
+        return {job, values, PanelChoice{type, PostcardOption::Vertical, mark, QString()}};
     }
 
     TestDatabase t;
@@ -107,7 +107,7 @@ TEST_F(SheetLayoutTest, LabelsFillTheGridAndAPartnerInTheGroupTakesNoSlot)
 
     RecordingTarget preview;
     ScaledTarget scaled(preview, 0.425);
-    drawLabelSheet(scaled, context(PrintType::Labels, 1), 1);
+    drawLabelSheet(scaled, context(PrintType::Labels, PostalMark::Without), 1);
     EXPECT_EQ(texts(preview)[0], QString::number(57.143 * 5.5 * 0.425, 'g', 10) + u","_s + QString::number(57.143 * 7 * 0.425, 'g', 10)
                                      + u" 4.25 1000001"_s);
 }
