@@ -3,6 +3,7 @@
 #include "layouts/LabelLayout.h"
 #include "output/PrintFace.h"
 #include "output/PrintPlacement.h"
+#include "roster/LabelTemplates.h"
 #include "roster/NewYearHistory.h"
 #include "store/DbError.h"
 #include "store/OutputFile.h"
@@ -85,10 +86,9 @@ int YearOption::value(const QCommandLineParser& parser) const
 
 PrintValues runValues(Database& db)
 {
-    PrintValues values;
-    readPrintSettings(db, values);
+    PrintValues values{loadPrintSettings(db)};
     setLabelDefaultsIfUnset(values);
-    loadLastLabelTemplate(db, values);
+    applyLastLabelTemplate(db, values.labelset);
     return values;
 }
 

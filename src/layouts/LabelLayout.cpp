@@ -63,7 +63,7 @@ void drawLabel(Target& t, const PrintContext& c, const PrintMember* m, double x,
         dy = 50;
     }
     t.setFontSize(12);
-    const HorizontalNames names = horizontalNames(m, c.values.honorific);
+    const HorizontalNames names = horizontalNames(m, c.values.settings.honorific);
     const double nameTop = t.currentY() + dy;
     printAt(t, (x + 250), dy, names.addressee, place.right());
     const double lineHeight = t.currentY() - nameTop;

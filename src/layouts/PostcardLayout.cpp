@@ -84,7 +84,7 @@ void drawAddress(Target& t, std::array<AddressText, 4> texts)
 void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
 {
     const ConvertMode mode = modeOf(c.panel);
-    const PrintValues& v = c.values;
+    const PrintSettings& v = c.values.settings;
     const NumeralStyle numerals = v.numerals;
     drawPostalDigits(t, 14, 630, addresseeField(m, AddresseeField::PostalCode), PostalBoxes::Addressee);
     const std::array<AddressText, 4> address = addressTexts(m, mode, numerals);
@@ -127,7 +127,7 @@ void drawHorizontal(Target& t, const PrintContext& c, const PrintMember* m)
         line(1750, t.currentY() + dy, careOf);
         dy = 50;
     }
-    const HorizontalNames names = horizontalNames(m, c.values.honorific);
+    const HorizontalNames names = horizontalNames(m, c.values.settings.honorific);
     line(1750, t.currentY() + dy, names.addressee);
     if (!names.partner.isEmpty())
         line(1750, t.currentY() + 50, names.partner);

@@ -211,7 +211,7 @@ PrintPlacement PrintPanel::placement()
 
 void PrintPanel::reloadJob()
 {
-    loaded = loadPrintJob(db, group, values.sortkey);
+    loaded = loadPrintJob(db, group, values.settings.sortkey);
     selectCards();
 }
 

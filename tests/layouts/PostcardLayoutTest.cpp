@@ -29,11 +29,11 @@ protected:
             t.addMember(u"会員"_s, id);
         t.addMember(u"他"_s, other);
         job = loadPrintJob(t.db(), u"会員"_s, u" "_s);  // by reading: 林, 山田 太郎, 山田 花子
-        values.honorific = u"様"_s;
-        values.senderzip = u"1500001"_s;
-        values.senderaddr1 = u"東京都渋谷区神宮前1-2-3"_s;
-        values.senderaddr2 = u" "_s;
-        values.sendername = u"事務局"_s;
+        values.settings.honorific = u"様"_s;
+        values.settings.senderzip = u"1500001"_s;
+        values.settings.senderaddr1 = u"東京都渋谷区神宮前1-2-3"_s;
+        values.settings.senderaddr2 = u" "_s;
+        values.settings.sendername = u"事務局"_s;
     }
     PrintContext context(PostcardOption option = PostcardOption::Vertical, PrintType type = PrintType::OfficialPostcard)
     {
@@ -85,7 +85,7 @@ TEST_F(PostcardLayoutTest, VerticalCardColumnsSizesAndDigits)
     EXPECT_TRUE(printed.contains(u"200,7730 11 1"_s));
     EXPECT_TRUE(printed.contains(u"1300,3200 9 東"_s));
     EXPECT_TRUE(printed.contains(u"600,3500 16 事"_s)) << "the blank sender line 2 pushes the name one column on";
-    EXPECT_EQ(values.senderzip, u"1500001"_s) << "drawing leaves the print values as they were";
+    EXPECT_EQ(values.settings.senderzip, u"1500001"_s) << "drawing leaves the print values as they were";
 
     RecordingTarget newYear;
     ScaledTarget scaledNewYear(newYear, 0.9);
