@@ -86,7 +86,7 @@ void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
     const ConvertMode mode = modeOf(c.panel);
     const PrintSettings& v = c.values.settings;
     const NumeralStyle numerals = v.numerals;
-    drawPostalDigits(t, 14, 630, addresseeField(m, AddresseeField::PostalCode), PostalBoxes::Addressee);
+    drawCardDigits(t, c.panel.type, PostalBoxes::Addressee, addresseeField(m, AddresseeField::PostalCode));
     const std::array<AddressText, 4> address = addressTexts(m, mode, numerals);
     const CardNames names(m, v.honorific, mode, printable(), addressLeft(address));
     // The address columns stay right of the name column and on the card.
@@ -95,7 +95,7 @@ void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
     drawAddress(t, address);
     names.draw(t, idOf(m));
     t.beginPart(idOf(m), u"差出人"_s, printable());
-    drawPostalDigits(t, 11, c.panel.type == PrintType::NewYearCard ? 6930 : 7730, v.senderzip, PostalBoxes::Sender);
+    drawCardDigits(t, c.panel.type, PostalBoxes::Sender, v.senderzip);
     int x = drawColumns(t, {9, 1300, 3200, 10, 18, 200, numerals}, convertForPrint(v.senderaddr1, mode));
     x = drawColumns(t, {9, x, 3200, 10, 18, 200, numerals}, convertForPrint(v.senderaddr2, mode));
     drawColumns(t, {16, x - 300, 3500, 60, 18, 200, numerals}, v.sendername);

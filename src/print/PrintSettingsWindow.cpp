@@ -1,8 +1,8 @@
 #include "print/PrintSettingsWindow.h"
 
+#include "layouts/AlignmentPage.h"
 #include "layouts/PrintValues.h"
 #include "output/PrintOutput.h"
-#include "print/AlignmentPage.h"
 #include "roster/Fields.h"
 #include "roster/SortKeys.h"
 #include "store/Database.h"
@@ -227,8 +227,9 @@ void PrintSettingsWindow::printAlignmentPage()
     const auto profile = typedProfile();
     if (!profile)
         return;
-    runPrintJob(this, guard.dialogs(), db.path(), alignmentPaper(*profile), placementOf(*profile), [&](Target& page) {
-        drawAlignmentPage(page, *profile, values);
+    const QPageSize paper = paperFor(alignmentType(*profile));
+    runPrintJob(this, guard.dialogs(), db.path(), paper, placementOf(*profile), [&](Target& page) {
+        drawAlignmentPage(page, *profile, values, paper.size(QPageSize::Millimeter));
         page.endJob();
         return true;
     });
