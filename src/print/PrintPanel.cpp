@@ -12,6 +12,7 @@
 #include "postal/PostalCheck.h"
 #include "print/LeftOutNote.h"
 #include "print/PreviewCanvas.h"
+#include "print/PrintRun.h"
 #include "roster/NewYearHistory.h"
 #include "store/Database.h"
 #include "store/Parameters.h"

@@ -2,7 +2,7 @@
 
 #include "layouts/AlignmentPage.h"
 #include "layouts/PrintValues.h"
-#include "output/PrintOutput.h"
+#include "print/PrintRun.h"
 #include "roster/Fields.h"
 #include "roster/SortKeys.h"
 #include "store/Database.h"

@@ -4,6 +4,7 @@
 #include "print/PrintFrame.h"
 #include "output/PrintOutput.h"
 #include "print/PrintPanel.h"
+#include "print/PrintRun.h"
 #include "store/Parameters.h"
 #include "support/PdfText.h"
 #include "support/StandardProfile.h"
@@ -198,8 +199,8 @@ TEST(PrintOutput, WithoutAPrinterARunIsOnePdfPagePerJobOfThePapersSize)
     ScriptedDialogs dialogs;
     dialogs.chooseFileNext(dir.filePath(u"run"_s));
     {
-        const auto output = PrintOutput::open(nullptr, dialogs, dir.filePath(u"data.mdb"_s),
-                                              QPageSize(QSizeF(100, 148), QPageSize::Millimeter), {});
+        const auto output = openPrintOutput(nullptr, dialogs, dir.filePath(u"data.mdb"_s),
+                                            QPageSize(QSizeF(100, 148), QPageSize::Millimeter), {});
         ASSERT_TRUE(output);
         Target& t = output->target();
         for (const QString& name : {u"山田"_s, u"鈴木"_s}) {
