@@ -55,7 +55,7 @@ int checkFitOf(Database& db, const QString& group, PanelChoice panel, const std:
     std::vector<FitFinding> findings;
     std::map<std::tuple<qint64, QString, bool>, size_t> seen;  // by member, text and kind
     for (const QString& name : groups) {
-        const PrintJob job = loadPrintJob(db, name, values.sortkey);
+        const PrintJob job = loadPrintJob(db, name, values.settings.sortkey);
         for (const FitFinding& f : checkFit({job, values, panel}, placement)) {
             const auto [it, added] = seen.try_emplace({f.id, f.what, f.missing.isEmpty()}, findings.size());
             if (added)

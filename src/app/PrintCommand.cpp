@@ -156,7 +156,7 @@ void print(const PrintRequest& request)
     if (!groupNames(db).contains(request.group))
         throw Failure{1, u"グループ「%1」はありません。"_s.arg(request.group)};
     PrintValues values = runValues(db);
-    PrintJob job = loadPrintJob(db, request.group, values.sortkey);
+    PrintJob job = loadPrintJob(db, request.group, values.settings.sortkey);
     if (job.members.empty())
         throw Failure{1, u"グループ「%1」には名簿データがありません。何も書き出していません。"_s.arg(request.group)};
     tellLeftOut(selectCards(db, job, request.selection), request.selection);

@@ -3,6 +3,7 @@
 #include "layouts/LabelLayout.h"
 #include "output/PrintFace.h"
 #include "output/PrintPlacement.h"
+#include "roster/LabelTemplates.h"
 #include "roster/NewYearHistory.h"
 #include "store/DbError.h"
 #include "store/OutputFile.h"
@@ -16,7 +17,28 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList types{u"postcard"_s, u"newyear"_s, u"label"_s, u"list"_s};
-const QStringList options{u"vertical"_s, u"label-mark"_s, u"label-nomark"_s};
+
+// The words of --option: postcards take one as their print option, labels and
+// lists as their postal mark (〒 unless label-nomark).
+struct OptionWord {
+    QString word;
+    PostcardOption option;
+    PostalMark mark;
+};
+const OptionWord optionWords[] = {{u"vertical"_s, PostcardOption::Vertical, PostalMark::With},
+                                  {u"label-mark"_s, PostcardOption::LabelWithMark, PostalMark::With},
+                                  {u"label-nomark"_s, PostcardOption::LabelWithoutMark, PostalMark::Without}};
+
+const OptionWord& optionWord(const QString& word)
+{
+    QStringList words;
+    for (const OptionWord& w : optionWords) {
+        if (w.word == word)
+            return w;
+        words << w.word;
+    }
+    throw CommandFailure{2, u"--option に「%1」は使えません。%2 のどれかです。"_s.arg(word, words.join(u", "_s))};
+}
 
 } // namespace
 
@@ -24,17 +46,14 @@ PanelChoice panelChoice(const QCommandLineParser& parser, const RunOptions& o, c
 {
     const QString typeName = parser.isSet(o.type) ? parser.value(o.type) : defaultType;
     const qsizetype typeIndex = types.indexOf(typeName);
-    const qsizetype optionIndex = options.indexOf(parser.value(o.option));
     if (typeIndex < 0)
         throw CommandFailure{2, u"--type に「%1」は使えません。%2 のどれかです。"_s.arg(typeName, types.join(u", "_s))};
-    if (optionIndex < 0)
-        throw CommandFailure{2, u"--option に「%1」は使えません。%2 のどれかです。"_s.arg(parser.value(o.option), options.join(u", "_s))};
+    const OptionWord& word = optionWord(parser.value(o.option));
     const auto type = PrintType(typeIndex);
     const bool sheet = type == PrintType::Labels || type == PrintType::List;
-    if (sheet && optionIndex == 0 && parser.isSet(o.option))
+    if (sheet && word.option == PostcardOption::Vertical && parser.isSet(o.option))
         throw CommandFailure{2, u"ラベルと一覧表の --option は label-mark か label-nomark です。"_s};
-    // Postcards take the option as their print option; labels and lists as their postal mark (〒 unless label-nomark).
-    return {type, sheet ? 0 : int(optionIndex), optionIndex == 2 ? 1 : 0, parser.value(o.font)};
+    return {type, sheet ? PostcardOption::Vertical : word.option, word.mark, parser.value(o.font)};
 }
 
 int runCommand(const std::function<void()>& work, int failureStatus)
@@ -67,10 +86,9 @@ int YearOption::value(const QCommandLineParser& parser) const
 
 PrintValues runValues(Database& db)
 {
-    PrintValues values;
-    readPrintSettings(db, values);
+    PrintValues values{loadPrintSettings(db)};
     setLabelDefaultsIfUnset(values);
-    loadLastLabelTemplate(db, values);
+    applyLastLabelTemplate(db, values.labelset);
     return values;
 }
 

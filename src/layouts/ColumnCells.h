@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/PrintValues.h"
+#include "roster/PrintSettings.h"
 
 #include <QString>
 #include <vector>

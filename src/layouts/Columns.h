@@ -1,6 +1,7 @@
 #pragma once
 
-#include "layouts/PrintValues.h"
+#include "layouts/PostcardFace.h"
+#include "roster/PrintSettings.h"
 
 #include <QString>
 #include <array>
@@ -47,9 +48,6 @@ int drawAddressColumns(Target& target, const ColumnStyle& style, const QString& 
 // The x drawColumns and drawAddressColumns return for the text, without drawing.
 int columnsEnd(const ColumnStyle& style, const QString& text);
 int addressColumnsEnd(const ColumnStyle& style, const QString& text);
-
-// Which row of postal code boxes a code goes in.
-enum class PostalBoxes { Addressee, Sender };
 
 // The postal code as it reads: a seven-character code with the dash, 123-4567.
 QString withPostalDash(const QString& code);

@@ -5,6 +5,7 @@
 #include "layouts/Characters.h"
 #include "layouts/Columns.h"
 #include "layouts/FittedLine.h"
+#include "layouts/Millimetres.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -15,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double twipsPerMm = 57.143;
 constexpr int maxColumns = 11;
 
 // A line dy below the last, condensed or set smaller to end before right.
@@ -49,7 +49,7 @@ void drawLabel(Target& t, const PrintContext& c, const PrintMember* m, double x,
     t.beginPart(m->row.id(), u"住所"_s, place);
     t.setFontSize(10);
     t.setCurrentY(y);
-    printAt(t, x, 0, (c.panel.postalMark == 0 ? u"〒"_s : QString()) + addresseeField(m, AddresseeField::PostalCode),
+    printAt(t, x, 0, (c.panel.postalMark == PostalMark::With ? u"〒"_s : QString()) + addresseeField(m, AddresseeField::PostalCode),
             place.right());
     // The company and department on lines of their own after the address.
     for (const AddresseeField line : {AddresseeField::Address1, AddresseeField::Address2, AddresseeField::Company}) {
@@ -63,7 +63,7 @@ void drawLabel(Target& t, const PrintContext& c, const PrintMember* m, double x,
         dy = 50;
     }
     t.setFontSize(12);
-    const HorizontalNames names = horizontalNames(m, c.values.honorific);
+    const HorizontalNames names = horizontalNames(m, c.values.settings.honorific);
     const double nameTop = t.currentY() + dy;
     printAt(t, (x + 250), dy, names.addressee, place.right());
     const double lineHeight = t.currentY() - nameTop;
@@ -107,8 +107,8 @@ int labelColumns(const PrintValues& values)
 QRectF labelPlace(const PrintValues& values, int row, int column)
 {
     const auto& s = values.labelset;
-    const double rowy = twipsPerMm * s[3] + row * twipsPerMm * (s[5] + s[7]);
-    return QRectF(twipsPerMm * (s[2] + column * (s[4] + s[6])), rowy, twipsPerMm * s[4], twipsPerMm * s[5]);
+    const double rowy = labelTwipsPerMm * s[3] + row * labelTwipsPerMm * (s[5] + s[7]);
+    return QRectF(labelTwipsPerMm * (s[2] + column * (s[4] + s[6])), rowy, labelTwipsPerMm * s[4], labelTwipsPerMm * s[5]);
 }
 
 int drawLabelSheet(Target& target, const PrintContext& c, int row)
@@ -129,7 +129,7 @@ int drawLabelSheet(Target& target, const PrintContext& c, int row)
             if (!c.job.member(row))
                 return row;
             const QRectF label = labelPlace(c.values, r, i);
-            drawLabel(target, c, c.job.member(row), label.left() + twipsPerMm * 0.5, label.top(), width, label);
+            drawLabel(target, c, c.job.member(row), label.left() + labelTwipsPerMm * 0.5, label.top(), width, label);
             ++row;
         }
     }

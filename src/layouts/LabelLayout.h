@@ -23,7 +23,7 @@ void drawAddressLines(Target& target, const QString& text, double x, double dy, 
 // The columns of labels a sheet prints: a, at most 11.
 int labelColumns(const PrintValues& values);
 // Where the label of a row and column (0-based) lies on the sheet (twips), by the
-// label geometry (its mm counted as 57.143 twips).
+// label geometry (its mm counted as labelTwipsPerMm).
 QRectF labelPlace(const PrintValues& values, int row, int column);
 
 // The labels a sheet holds: a × b.

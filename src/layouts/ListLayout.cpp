@@ -149,7 +149,7 @@ void drawList(Target& t, const PrintContext& c, ListPages pages)
 {
     if (!c.panel.fontName.isEmpty())
         t.setFontName(c.panel.fontName);
-    const bool postalMark = c.panel.postalMark == 0;
+    const bool postalMark = c.panel.postalMark == PostalMark::With;
     double y = heading(t);
     for (const ListEntry& entry : c.job.list) {
         const Addressing& a = entry.addressing;

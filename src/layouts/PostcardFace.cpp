@@ -1,5 +1,6 @@
 #include "layouts/PostcardFace.h"
 
+#include "layouts/Columns.h"
 #include "layouts/Target.h"
 
 #include <QColor>
@@ -14,6 +15,12 @@ constexpr int addresseeBoxes[7][2] = {{2320, 2670}, {2720, 3070}, {3120, 3470}, 
 constexpr int senderBoxes[7][2] = {{130, 360}, {360, 590}, {590, 820}, {860, 1090},
                                    {1090, 1320}, {1320, 1550}, {1550, 1780}};
 
+// The top of the sender's boxes: 800 twips higher on a New Year card.
+int senderBoxesTop(PrintType type)
+{
+    return type == PrintType::NewYearCard ? 6860 : 7660;
+}
+
 } // namespace
 
 void drawCardMarks(Target& target, PrintType type)
@@ -24,7 +31,15 @@ void drawCardMarks(Target& target, PrintType type)
     outline(220, 250, 1345, 1525, black);
     for (const auto& box : addresseeBoxes)
         outline(box[0], 525, box[1], 1000, red);
-    const int top = type == PrintType::NewYearCard ? 6860 : 7660;
+    const int top = senderBoxesTop(type);
     for (const auto& box : senderBoxes)
         outline(box[0], top, box[1], top + 370, red);
+}
+
+void drawCardDigits(Target& target, PrintType type, PostalBoxes boxes, const QString& code)
+{
+    if (boxes == PostalBoxes::Addressee)
+        drawPostalDigits(target, 14, 630, code, boxes);
+    else
+        drawPostalDigits(target, 11, senderBoxesTop(type) + 70, code, boxes);
 }

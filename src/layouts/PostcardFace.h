@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Target;
 
 enum class PrintType { OfficialPostcard, NewYearCard, Labels, List };
@@ -13,3 +15,10 @@ inline bool isPostcard(PrintType type)
 // frame, the addressee's seven postal code boxes, and the sender's seven (800
 // twips higher on a New Year card).
 void drawCardMarks(Target& target, PrintType type);
+
+// Which row of postal code boxes a code goes in.
+enum class PostalBoxes { Addressee, Sender };
+
+// A postal code digit by digit in its row of boxes on the card of the type:
+// the addressee's at 14 pt, the sender's at 11 pt.
+void drawCardDigits(Target& target, PrintType type, PostalBoxes boxes, const QString& code);

@@ -6,6 +6,7 @@
 #include "layouts/Characters.h"
 #include "layouts/Columns.h"
 #include "layouts/FittedLine.h"
+#include "layouts/Millimetres.h"
 #include "layouts/PrintContext.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
@@ -22,18 +23,17 @@ ConvertMode modeOf(const PanelChoice& panel)
         return ConvertMode::FullWidth;
     if (panel.type == PrintType::List)
         return ConvertMode::TableOnly;
-    return panel.postcardOption == 0 ? ConvertMode::Vertical
-        : panel.postcardOption == 1  ? ConvertMode::FullWidth
-                                     : ConvertMode::TableOnly;
+    return panel.postcardOption == PostcardOption::Vertical        ? ConvertMode::Vertical
+        : panel.postcardOption == PostcardOption::LabelWithMark ? ConvertMode::FullWidth
+                                                                : ConvertMode::TableOnly;
 }
 
-constexpr double cardWidth = 100 * 1440 / 25.4, cardHeight = 148 * 1440 / 25.4;
-constexpr double cardMargin = 3 * 1440 / 25.4;  // what a printer leaves unprinted at the card's edges
+constexpr double cardWidth = 100 * twipsPerMm, cardHeight = 148 * twipsPerMm;
 
 // The card's printable area.
 QRectF printable()
 {
-    return QRectF(QPointF(cardMargin, cardMargin), QPointF(cardWidth - cardMargin, cardHeight - cardMargin));
+    return QRectF(QPointF(printerMargin, printerMargin), QPointF(cardWidth - printerMargin, cardHeight - printerMargin));
 }
 
 qint64 idOf(const PrintMember* m)
@@ -84,9 +84,9 @@ void drawAddress(Target& t, std::array<AddressText, 4> texts)
 void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
 {
     const ConvertMode mode = modeOf(c.panel);
-    const PrintValues& v = c.values;
+    const PrintSettings& v = c.values.settings;
     const NumeralStyle numerals = v.numerals;
-    drawPostalDigits(t, 14, 630, addresseeField(m, AddresseeField::PostalCode), PostalBoxes::Addressee);
+    drawCardDigits(t, c.panel.type, PostalBoxes::Addressee, addresseeField(m, AddresseeField::PostalCode));
     const std::array<AddressText, 4> address = addressTexts(m, mode, numerals);
     const CardNames names(m, v.honorific, mode, printable(), addressLeft(address));
     // The address columns stay right of the name column and on the card.
@@ -95,7 +95,7 @@ void drawVertical(Target& t, const PrintContext& c, const PrintMember* m)
     drawAddress(t, address);
     names.draw(t, idOf(m));
     t.beginPart(idOf(m), u"差出人"_s, printable());
-    drawPostalDigits(t, 11, c.panel.type == PrintType::NewYearCard ? 6930 : 7730, v.senderzip, PostalBoxes::Sender);
+    drawCardDigits(t, c.panel.type, PostalBoxes::Sender, v.senderzip);
     int x = drawColumns(t, {9, 1300, 3200, 10, 18, 200, numerals}, convertForPrint(v.senderaddr1, mode));
     x = drawColumns(t, {9, x, 3200, 10, 18, 200, numerals}, convertForPrint(v.senderaddr2, mode));
     drawColumns(t, {16, x - 300, 3500, 60, 18, 200, numerals}, v.sendername);
@@ -112,7 +112,7 @@ void drawHorizontal(Target& t, const PrintContext& c, const PrintMember* m)
     };
     const QString zip = addresseeField(m, AddresseeField::PostalCode);
     t.beginPart(idOf(m), u"住所"_s, printable());
-    line(1500, 2750, c.panel.postcardOption == 1 ? u"〒"_s + zip : zip);
+    line(1500, 2750, c.panel.postcardOption == PostcardOption::LabelWithMark ? u"〒"_s + zip : zip);
     // The company and department on lines of their own after the address.
     for (const AddresseeField address : {AddresseeField::Address1, AddresseeField::Address2, AddresseeField::Company}) {
         for (const QString& piece : columnSplit(convertForPrint(addresseeField(m, address), mode), 16)) {
@@ -127,7 +127,7 @@ void drawHorizontal(Target& t, const PrintContext& c, const PrintMember* m)
         line(1750, t.currentY() + dy, careOf);
         dy = 50;
     }
-    const HorizontalNames names = horizontalNames(m, c.values.honorific);
+    const HorizontalNames names = horizontalNames(m, c.values.settings.honorific);
     line(1750, t.currentY() + dy, names.addressee);
     if (!names.partner.isEmpty())
         line(1750, t.currentY() + 50, names.partner);
@@ -144,7 +144,7 @@ void drawPostcard(Target& target, const PrintContext& context, int row)
     const PrintMember* member = context.job.member(row);
     if (member && member->onPartnersCard)
         return;
-    if (context.panel.postcardOption == 0)
+    if (context.panel.postcardOption == PostcardOption::Vertical)
         drawVertical(target, context, member);
     else
         drawHorizontal(target, context, member);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/PostcardFace.h"
+#include "layouts/PrintOptions.h"
 #include "roster/PrintJob.h"
 
 #include <QString>
@@ -10,8 +11,8 @@ struct PrintValues;
 // The panel's choices the layouts read.
 struct PanelChoice {
     PrintType type = PrintType::OfficialPostcard;
-    int postcardOption = 0;  // 一般, ラベル（〒あり）, ラベル（〒なし）
-    int postalMark = 0;      // labels and lists: ラベル（〒あり）, ラベル（〒なし）
+    PostcardOption postcardOption = PostcardOption::Vertical;
+    PostalMark postalMark = PostalMark::With;  // labels and lists
     QString fontName;        // empty: the target's own font
 };
 

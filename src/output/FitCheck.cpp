@@ -1,5 +1,6 @@
 #include "output/FitCheck.h"
 
+#include "layouts/Millimetres.h"
 #include "layouts/PrintRuns.h"
 #include "output/PainterTarget.h"
 
@@ -9,7 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double twipsPerMm = 1440 / 25.4;
 constexpr double noticeableTwips = 0.1 * twipsPerMm;  // less than 0.1 mm is no overflow
 
 using Part = std::pair<qint64, QString>;  // a member's ID and the text named

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/Millimetres.h"
 #include "layouts/PostcardFace.h"
 #include "roster/PrintProfiles.h"
 
@@ -17,7 +18,6 @@ struct PrintPlacement {
     // From the layouts' twips to the paper's.
     QTransform toPaper() const
     {
-        constexpr double twipsPerMm = 1440 / 25.4;
         return QTransform::fromScale(scale, scale) * QTransform::fromTranslate(offsetMm.x() * twipsPerMm, offsetMm.y() * twipsPerMm);
     }
 };

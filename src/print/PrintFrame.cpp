@@ -53,25 +53,26 @@ PrintFrame::PrintFrame(Database& database, Dialogs& dialogs, PrintFor openedFor,
     guard.run([this] { load(); });
 }
 
-// The frame's load, in its order: the panel's set-up and the print values, the
-// canvas, the main list, the label geometry, the font list timer.
+// The frame's load, in its order: the panel's set-up and the print settings
+// (a code the roster lacks stored first), the canvas, the main list, the label
+// geometry, the font list timer.
 void PrintFrame::load()
 {
     controls->setUp();
-    paramset(db, values);
+    storeMissingPrintSettings(db);
+    values.settings = loadPrintSettings(db);
     canvas->placeAt(200, 100);
     opener.refreshList();
     controls->reloadJob();
     setLabelDefaultsIfUnset(values);
-    values.fontstarted = false;
     fontTimer->start();
 }
 
 // The first tick starts TypeRoll; later ones wait for its completion row.
 void PrintFrame::fontListTick()
 {
-    if (!values.fontstarted) {
-        values.fontstarted = true;
+    if (!typerollStarted) {
+        typerollStarted = true;
         deleteParameter(db, u"FONT"_s);
         startTypeRoll();
         return;

@@ -49,6 +49,7 @@ private:
     PrintFor opener;
     PrintValues& values;
     QString typerollPath;
+    bool typerollStarted = false;
     PreviewCanvas* canvas;
     PrintPanel* controls;
     QTimer* fontTimer;

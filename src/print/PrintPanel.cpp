@@ -12,6 +12,7 @@
 #include "postal/PostalCheck.h"
 #include "print/LeftOutNote.h"
 #include "print/PreviewCanvas.h"
+#include "print/PrintRun.h"
 #include "roster/NewYearHistory.h"
 #include "store/Database.h"
 #include "store/Parameters.h"
@@ -141,8 +142,10 @@ void PrintPanel::setUp()
     fontBox->setCurrentIndex(0);
     redrawPreview();
     typeBox->addItems({u"官製はがき"_s, u"年賀状"_s, u"ラベル"_s, u"一覧表"_s});
-    optionBox->addItems({u"一般"_s, u"ラベル（〒あり）"_s, u"ラベル（〒なし）"_s});
-    markBox->addItems({u"ラベル（〒あり）"_s, u"ラベル（〒なし）"_s});
+    for (const PostcardOption option : {PostcardOption::Vertical, PostcardOption::LabelWithMark, PostcardOption::LabelWithoutMark})
+        optionBox->addItem(postcardOptionName(option));
+    for (const PostalMark mark : {PostalMark::With, PostalMark::Without})
+        markBox->addItem(postalMarkName(mark));
     markBox->setCurrentIndex(0);
     markBox->hide();
     reloadProfiles();
@@ -210,7 +213,7 @@ PrintPlacement PrintPanel::placement()
 
 void PrintPanel::reloadJob()
 {
-    loaded = loadPrintJob(db, group, values.sortkey);
+    loaded = loadPrintJob(db, group, values.settings.sortkey);
     selectCards();
 }
 
@@ -374,8 +377,8 @@ bool PrintPanel::runPrint(const std::function<bool(Target&)>& run)
 
 PrintContext PrintPanel::context() const
 {
-    PanelChoice panel{printType().value_or(PrintType::OfficialPostcard), optionBox->currentIndex(), markBox->currentIndex(),
-                      fontBox->currentText()};
+    PanelChoice panel{printType().value_or(PrintType::OfficialPostcard), PostcardOption(optionBox->currentIndex()),
+                      PostalMark(markBox->currentIndex()), fontBox->currentText()};
     return {*job, values, panel};
 }
 

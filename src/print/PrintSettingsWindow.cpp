@@ -1,13 +1,11 @@
 #include "print/PrintSettingsWindow.h"
 
+#include "layouts/AlignmentPage.h"
 #include "layouts/PrintValues.h"
-#include "output/PrintOutput.h"
-#include "print/AlignmentPage.h"
+#include "print/PrintRun.h"
 #include "roster/Fields.h"
 #include "roster/SortKeys.h"
 #include "store/Database.h"
-#include "store/Parameters.h"
-#include "store/Transaction.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/ManualPage.h"
@@ -59,8 +57,7 @@ PrintSettingsWindow::PrintSettingsWindow(Database& database, Dialogs& dialogs, P
     buildControls();
     buildProfileControls();
     setTabOrderAsLaidOut(this);
-    showValues();
-    fillProfiles(profile);
+    showSettings(loadPrintSettings(db, profile));
     honorificBox->setFocus();
 }
 
@@ -139,45 +136,48 @@ void PrintSettingsWindow::buildProfileControls()
                                     u"入れます。新しい名前で設定すると追加されます。年賀はがきの年が空欄なら毎年に使います。"_s,
                                     {240, 5850, 5895, 630}, 9, false});
     hint->setWordWrap(true);
-    guard.onActivated(profileBox, [this](int index) { showProfile(profileBox->itemText(index)); });
+    guard.onActivated(profileBox, [this](int index) { showStoredProfile(profileBox->itemText(index)); });
     connect(profileBox, &QComboBox::editTextChanged, this, [this] { followName(); });
     connect(paperBox, &QComboBox::currentIndexChanged, this, [this] { followPaper(); });
     guard.onClicked(deleteButton, [this] { deleteShownProfile(); });
     guard.onClicked(alignmentButton, [this] { printAlignmentPage(); });
 }
 
-void PrintSettingsWindow::showValues()
+void PrintSettingsWindow::showSettings(const PrintSettings& s)
 {
-    honorificBox->setCurrentText(shown(values.honorific));
-    numeralBox->setCurrentIndex(int(values.numerals));
-    const QString* senders[] = {&values.senderzip, &values.senderaddr1, &values.senderaddr2, &values.sendername};
+    honorificBox->setCurrentText(shown(s.honorific));
+    numeralBox->setCurrentIndex(int(s.numerals));
+    const QString* senders[] = {&s.senderzip, &s.senderaddr1, &s.senderaddr2, &s.sendername};
     for (int i = 0; i < 4; ++i)
         showText(senderBoxes[i], shown(*senders[i]));
-    sortKeyBox->setCurrentIndex(isBlank(values.sortkey) ? -1 : sortKeyBox->findText(values.sortkey));
+    sortKeyBox->setCurrentIndex(isBlank(s.sortkey) ? -1 : sortKeyBox->findText(s.sortkey));
+    listProfiles();
+    showProfile(s.profile);
 }
 
-// The stored profiles listed, the one named shown (標準 when it is gone).
-void PrintSettingsWindow::fillProfiles(const QString& name)
+void PrintSettingsWindow::listProfiles()
 {
     profileBox->clear();
     for (const PrintProfile& profile : printProfiles(db))
         profileBox->addItem(profile.name);
-    showProfile(profileBox->findText(name) >= 0 ? name : standardProfile);
 }
 
-void PrintSettingsWindow::showProfile(const QString& name)
+void PrintSettingsWindow::showProfile(const PrintProfile& profile)
 {
-    const auto profile = printProfile(db, name);
-    if (!profile)
-        return;
-    profileBox->setCurrentIndex(profileBox->findText(name));
-    offsetBoxes[0]->setText(QString::number(profile->offset.right));
-    offsetBoxes[1]->setText(QString::number(profile->offset.down));
-    scaleBox->setText(QString::number(profile->scale));
-    paperBox->setCurrentIndex(int(profile->paper));
-    yearBox->setText(profile->year ? QString::number(*profile->year) : QString());
+    profileBox->setCurrentIndex(profileBox->findText(profile.name));
+    offsetBoxes[0]->setText(QString::number(profile.offset.right));
+    offsetBoxes[1]->setText(QString::number(profile.offset.down));
+    scaleBox->setText(QString::number(profile.scale));
+    paperBox->setCurrentIndex(int(profile.paper));
+    yearBox->setText(profile.year ? QString::number(*profile.year) : QString());
     followPaper();
     followName();
+}
+
+void PrintSettingsWindow::showStoredProfile(const QString& name)
+{
+    if (const auto profile = printProfile(db, name))
+        showProfile(*profile);
 }
 
 // 削除 for a stored profile other than 標準; a name not stored yet is a new profile.
@@ -229,8 +229,9 @@ void PrintSettingsWindow::printAlignmentPage()
     const auto profile = typedProfile();
     if (!profile)
         return;
-    runPrintJob(this, guard.dialogs(), db.path(), alignmentPaper(*profile), placementOf(*profile), [&](Target& page) {
-        drawAlignmentPage(page, *profile, values);
+    const QPageSize paper = paperFor(alignmentType(*profile));
+    runPrintJob(this, guard.dialogs(), db.path(), paper, placementOf(*profile), [&](Target& page) {
+        drawAlignmentPage(page, *profile, values, paper.size(QPageSize::Millimeter));
         page.endJob();
         return true;
     });
@@ -247,29 +248,30 @@ void PrintSettingsWindow::deleteShownProfile()
     deleteProfile(db, name);
     guard.dialogs().message(this, u"印刷プロファイル「%1」を削除しました。保存済みです。"_s.arg(name));
     guard.afterCommit(u"削除"_s, u"印刷プロファイルの一覧を更新"_s, [this] {
-        fillProfiles(standardProfile);
+        listProfiles();
+        showStoredProfile(standardProfile);
         emit profilesChanged();
     });
 }
 
-void PrintSettingsWindow::save()
+std::optional<PrintSettings> PrintSettingsWindow::typedSettings()
 {
     const auto profile = typedProfile();
     if (!profile)
+        return std::nullopt;
+    return PrintSettings{honorificBox->currentText(), senderBoxes[0]->text(), senderBoxes[1]->text(), senderBoxes[2]->text(),
+                         senderBoxes[3]->text(), sortKeyBox->currentText(), NumeralStyle(std::max(0, numeralBox->currentIndex())),
+                         *profile};
+}
+
+void PrintSettingsWindow::save()
+{
+    const auto typed = typedSettings();
+    if (!typed)
         return;
-    const std::pair<QString, QString> codes[] = {
-        {u"敬称"_s, honorificBox->currentText()},   {u"差出郵便"_s, senderBoxes[0]->text()},
-        {u"差出住１"_s, senderBoxes[1]->text()},    {u"差出住２"_s, senderBoxes[2]->text()},
-        {u"差出氏名"_s, senderBoxes[3]->text()},    {u"ソトキー"_s, sortKeyBox->currentText()},
-    };
-    Transaction tx(db);
-    for (const auto& [code, value] : codes)
-        replaceParameter(db, code, storedText(value));
-    setNumeralStyle(db, NumeralStyle(std::max(0, numeralBox->currentIndex())));
-    saveProfile(db, *profile);
-    tx.commit();
-    guard.afterCommit(u"印刷設定"_s, u"画面に反映"_s, [this] {
-        paramset(db, values);
+    savePrintSettings(db, *typed);
+    guard.afterCommit(u"印刷設定"_s, u"画面に反映"_s, [this, profile = typed->profile.name] {
+        values.settings = loadPrintSettings(db, profile);
         emit saved();
         emit profilesChanged();
     });

@@ -3,7 +3,7 @@
 #include "ui/Boundary.h"
 
 #include <QWidget>
-#include "roster/PrintProfiles.h"
+#include "roster/PrintSettings.h"
 
 #include <array>
 #include <optional>
@@ -17,9 +17,8 @@ struct PrintValues;
 // "印刷設定": the honorific, the numeral style, the sender's postal code,
 // address and name, and the list's sort key; below them, the print profiles
 // that place printed output on the paper: a profile's offset, scale and the
-// stock it is for. 設定 stores the six codes (an empty field as " "), the
-// numeral style and the profile shown, in one transaction, and reads them back
-// into the print values.
+// stock it is for. The window copies the print settings to its controls and
+// back; 設定 stores them and reads them back into the print values.
 class PrintSettingsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -45,11 +44,14 @@ protected:
 private:
     void buildControls();
     void buildProfileControls();
-    void showValues();
-    void fillProfiles(const QString& shown);
-    void showProfile(const QString& name);
+    void showSettings(const PrintSettings& settings);
+    void listProfiles();
+    void showProfile(const PrintProfile& profile);
+    void showStoredProfile(const QString& name);
     void followName();
     void followPaper();
+    // The settings as typed; none, after a message, when the profile's values cannot be stored.
+    std::optional<PrintSettings> typedSettings();
     std::optional<PrintProfile> typedProfile();
 
     Database& db;

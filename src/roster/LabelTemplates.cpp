@@ -4,6 +4,8 @@
 #include "store/Parameters.h"
 #include "store/Transaction.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 QStringList labelTemplateNames(Database& db)
@@ -33,4 +35,22 @@ void storeLabelTemplate(Database& db, const QString& name, const std::array<QStr
     }
     replaceParameter(db, u"TEMP"_s, name);
     tx.commit();
+}
+
+int labelValue(double entered)
+{
+    return int(std::nearbyint(entered));
+}
+
+void applyLastLabelTemplate(Database& db, std::array<int, 8>& geometry)
+{
+    const auto name = readParameter(db, u"TEMP"_s);
+    if (!name)
+        return;
+    for (const LabelTemplateValue& v : labelTemplate(db, *name)) {
+        bool number = false;
+        const double value = v.text.toDouble(&number);
+        if (v.element >= 0 && v.element < 8 && number)
+            geometry[size_t(v.element)] = labelValue(value);
+    }
 }

@@ -1,6 +1,5 @@
 #include "layouts/PrintValues.h"
 #include "output/PrintFace.h"
-#include "store/Parameters.h"
 #include "support/PdfGlyphs.h"
 #include "support/RosteraCommand.h"
 #include "support/StandardProfile.h"
@@ -190,7 +189,9 @@ TEST(LongAddresses, DigitsOnTheCardFollowTheNumeralStyle)
     for (const auto& c : cases) {
         {
             Database db(t.path(), TestDatabase::key);
-            setNumeralStyle(db, c.style);
+            PrintSettings settings = loadPrintSettings(db);
+            settings.numerals = c.style;
+            savePrintSettings(db, settings);
         }
         const QString pdf = dir.filePath(u"card.pdf"_s);
         const CommandRun print = runRostera(t.path(), TestDatabase::key, {u"print"_s, u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, pdf});

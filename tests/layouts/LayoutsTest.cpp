@@ -2,50 +2,12 @@
 #include "layouts/PrintValues.h"
 #include "layouts/RecordingTarget.h"
 #include "layouts/ScaledTarget.h"
-#include "store/Parameters.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TEST(PrintValues, ParamsetCreatesTheSixCodesAsASpaceAndReadsStoredOnes)
-{
-    TestDatabase t;
-    replaceParameter(t.db(), u"敬称"_s, u"殿"_s);
-    PrintValues v;
-    paramset(t.db(), v);
-    EXPECT_EQ(v.honorific, u"殿"_s);
-    for (const QString* value : {&v.senderzip, &v.senderaddr1, &v.senderaddr2, &v.sendername, &v.sortkey})
-        EXPECT_EQ(*value, u" "_s);
-    for (const QString& code : {u"差出郵便"_s, u"差出住１"_s, u"差出住２"_s, u"差出氏名"_s, u"ソトキー"_s})
-        EXPECT_EQ(readParameter(t.db(), code), u" "_s) << code.toStdString();
-}
-
-// A roster that never stored an honorific addresses with 様; one cleared on
-// purpose (stored as a space) stays cleared, beside the window and in it.
-TEST(PrintValues, AnHonorificNeverStoredIs様AndOneClearedStaysCleared)
-{
-    const struct {
-        std::optional<QString> stored;
-        QString used;
-    } cases[] = {{std::nullopt, u"様"_s}, {u" "_s, u" "_s}, {u"殿"_s, u"殿"_s}};
-    for (const auto& c : cases) {
-        TestDatabase t;
-        if (c.stored)
-            replaceParameter(t.db(), u"敬称"_s, *c.stored);
-        PrintValues beside;
-        readPrintSettings(t.db(), beside);
-        EXPECT_EQ(beside.honorific, c.used);
-        EXPECT_EQ(readParameter(t.db(), u"敬称"_s), c.stored) << "reading beside the window writes nothing";
-        PrintValues window;
-        paramset(t.db(), window);
-        EXPECT_EQ(window.honorific, c.used);
-        EXPECT_EQ(readParameter(t.db(), u"敬称"_s), c.used);
-    }
-}
 
 TEST(PrintValues, LabelDefaultsOnlyWhileNoWidthOrHeightIsSet)
 {

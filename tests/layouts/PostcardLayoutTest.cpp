@@ -29,15 +29,15 @@ protected:
             t.addMember(u"会員"_s, id);
         t.addMember(u"他"_s, other);
         job = loadPrintJob(t.db(), u"会員"_s, u" "_s);  // by reading: 林, 山田 太郎, 山田 花子
-        values.honorific = u"様"_s;
-        values.senderzip = u"1500001"_s;
-        values.senderaddr1 = u"東京都渋谷区神宮前1-2-3"_s;
-        values.senderaddr2 = u" "_s;
-        values.sendername = u"事務局"_s;
+        values.settings.honorific = u"様"_s;
+        values.settings.senderzip = u"1500001"_s;
+        values.settings.senderaddr1 = u"東京都渋谷区神宮前1-2-3"_s;
+        values.settings.senderaddr2 = u" "_s;
+        values.settings.sendername = u"事務局"_s;
     }
-    PrintContext context(int option = 0, PrintType type = PrintType::OfficialPostcard)
+    PrintContext context(PostcardOption option = PostcardOption::Vertical, PrintType type = PrintType::OfficialPostcard)
     {
-        return {job, values, PanelChoice{type, option, 0, QString()}};
+        return {job, values, PanelChoice{type, option, PostalMark::With, QString()}};
     }
     // The printed texts: "x,y size text".
     static QStringList texts(const RecordingTarget& target)
@@ -85,11 +85,11 @@ TEST_F(PostcardLayoutTest, VerticalCardColumnsSizesAndDigits)
     EXPECT_TRUE(printed.contains(u"200,7730 11 1"_s));
     EXPECT_TRUE(printed.contains(u"1300,3200 9 東"_s));
     EXPECT_TRUE(printed.contains(u"600,3500 16 事"_s)) << "the blank sender line 2 pushes the name one column on";
-    EXPECT_EQ(values.senderzip, u"1500001"_s) << "drawing leaves the print values as they were";
+    EXPECT_EQ(values.settings.senderzip, u"1500001"_s) << "drawing leaves the print values as they were";
 
     RecordingTarget newYear;
     ScaledTarget scaledNewYear(newYear, 0.9);
-    drawPostcard(scaledNewYear, context(0, PrintType::NewYearCard), 2);
+    drawPostcard(scaledNewYear, context(PostcardOption::Vertical, PrintType::NewYearCard), 2);
     EXPECT_TRUE(texts(newYear).contains(u"180,6237 9.9 1"_s)) << "only the sender's digits move";
     EXPECT_TRUE(texts(newYear).contains(u"4500,1260 10.8 東"_s));
 }
@@ -122,11 +122,11 @@ TEST_F(PostcardLayoutTest, NameSizesFollowTheLengthWithHalvesToEven)
 TEST_F(PostcardLayoutTest, HorizontalOptionsPrintABlockWithOrWithoutTheMark)
 {
     RecordingTarget withMark, withoutMark;
-    drawPostcard(withMark, context(1), 2);
+    drawPostcard(withMark, context(PostcardOption::LabelWithMark), 2);
     EXPECT_EQ(texts(withMark), (QStringList{u"1500,2750 10 〒1000001"_s, u"1500,3000 10 東京都千代田区千代田１－１"_s,
                                             u"1500,3250 10  "_s, u"1750,3650 10 山田　太郎 様"_s,
                                             u"1750,3900 10  \u3000\u3000花子 様"_s}));
-    drawPostcard(withoutMark, context(2), 2);
+    drawPostcard(withoutMark, context(PostcardOption::LabelWithoutMark), 2);
     EXPECT_EQ(texts(withoutMark).first(), u"1500,2750 10 1000001"_s);
     EXPECT_EQ(texts(withoutMark)[1], u"1500,3000 10 東京都千代田区千代田1-1"_s) << "table-only mode";
 }

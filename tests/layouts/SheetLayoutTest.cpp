@@ -53,15 +53,15 @@ protected:
             t.addMember(u"会員"_s, id);
         t.addMember(u"他"_s, elsewhere);
         t.addMember(u"他"_s, principal);
-        values.honorific = u"様"_s;
-        values.sortkey = u" "_s;
+        values.settings.honorific = u"様"_s;
+        values.settings.sortkey = u" "_s;
         setLabelDefaultsIfUnset(values);
     }
     // The print job as the group and the sort key stand now: 青木 花, 青木 一, 石井 三, 上田, 宇野 五 by reading.
-    PrintContext context(PrintType type, int mark = 0)
+    PrintContext context(PrintType type, PostalMark mark = PostalMark::With)
     {
-        job = loadPrintJob(t.db(), u"会員"_s, values.sortkey);
-        return {job, values, PanelChoice{type, 0, mark, QString()}};
+        job = loadPrintJob(t.db(), u"会員"_s, values.settings.sortkey);
+        return {job, values, PanelChoice{type, PostcardOption::Vertical, mark, QString()}};
     }
 
     TestDatabase t;
@@ -107,7 +107,7 @@ TEST_F(SheetLayoutTest, LabelsFillTheGridAndAPartnerInTheGroupTakesNoSlot)
 
     RecordingTarget preview;
     ScaledTarget scaled(preview, 0.425);
-    drawLabelSheet(scaled, context(PrintType::Labels, 1), 1);
+    drawLabelSheet(scaled, context(PrintType::Labels, PostalMark::Without), 1);
     EXPECT_EQ(texts(preview)[0], QString::number(57.143 * 5.5 * 0.425, 'g', 10) + u","_s + QString::number(57.143 * 7 * 0.425, 'g', 10)
                                      + u" 4.25 1000001"_s);
 }
@@ -163,7 +163,7 @@ TEST_F(SheetLayoutTest, TheListSharesAnEntryForAPairAndSortsByTheKey)
     EXPECT_TRUE(target.calls.contains(u"rect 350,1300 11550,1325 #000000 filled"_s));
     EXPECT_TRUE(target.calls.contains(u"rect 350,2150 11550,2165 #000000 filled"_s));
 
-    values.sortkey = u"備考１"_s;
+    values.settings.sortkey = u"備考１"_s;
     RecordingTarget sorted;
     drawList(sorted, context(PrintType::List), ListPages::All);
     EXPECT_EQ(texts(sorted).filter(QRegularExpression(u"^450,"_s)).mid(1),

@@ -4,6 +4,7 @@
 #include "print/PrintFrame.h"
 #include "output/PrintOutput.h"
 #include "print/PrintPanel.h"
+#include "print/PrintRun.h"
 #include "store/Parameters.h"
 #include "support/PdfText.h"
 #include "support/StandardProfile.h"
@@ -75,7 +76,7 @@ TEST_F(PrintScreenTest, OpensOnlyForAGroupWithMembersAndSetsUpThePanel)
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->windowTitle(), u"印刷画面"_s);
     EXPECT_FALSE(main().isEnabled());
-    EXPECT_EQ(readParameter(db(), u"敬称"_s), u"様"_s) << "paramset ran: a new roster addresses with 様";
+    EXPECT_EQ(readParameter(db(), u"敬称"_s), u"様"_s) << "opening stored the codes missing: a new roster addresses with 様";
     EXPECT_EQ(values().labelset, (std::array<int, 8>{3, 6, 5, 7, 60, 30, 5, 15}));
     EXPECT_EQ(panel(frame).currentRow(), 1);
     EXPECT_EQ(panel(frame).printType(), PrintType::OfficialPostcard);
@@ -132,8 +133,8 @@ TEST_F(PrintScreenTest, PrintSettingsStoreASpaceForEveryEmptyFieldAndCancelStore
     EXPECT_EQ(sortKey->count(), 13);
     sortKey->setCurrentIndex(12);
     click(settings, u"Command1"_s);
-    EXPECT_EQ(values().honorific, u"先生"_s) << "a typed honorific";
-    EXPECT_EQ(values().sendername, u"O'Hara 事務局"_s);
+    EXPECT_EQ(values().settings.honorific, u"先生"_s) << "a typed honorific";
+    EXPECT_EQ(values().settings.sendername, u"O'Hara 事務局"_s);
     EXPECT_EQ(readParameter(db(), u"ソトキー"_s), u"備考２"_s);
     deleteClosedWindows();
 
@@ -155,7 +156,7 @@ TEST_F(PrintScreenTest, PrintSettingsStoreASpaceForEveryEmptyFieldAndCancelStore
     settings->findChild<QLineEdit*>(u"Text1(0)"_s)->setText(u"999"_s);
     click(settings, u"Command2"_s);
     EXPECT_EQ(readParameter(db(), u"差出郵便"_s), u" "_s);
-    EXPECT_EQ(values().senderzip, u" "_s);
+    EXPECT_EQ(values().settings.senderzip, u" "_s);
 }
 
 TEST_F(PrintScreenTest, TheFontListArrivesFromTypeRollWithTheSavedFontStillChosen)
@@ -198,8 +199,8 @@ TEST(PrintOutput, WithoutAPrinterARunIsOnePdfPagePerJobOfThePapersSize)
     ScriptedDialogs dialogs;
     dialogs.chooseFileNext(dir.filePath(u"run"_s));
     {
-        const auto output = PrintOutput::open(nullptr, dialogs, dir.filePath(u"data.mdb"_s),
-                                              QPageSize(QSizeF(100, 148), QPageSize::Millimeter), {});
+        const auto output = openPrintOutput(nullptr, dialogs, dir.filePath(u"data.mdb"_s),
+                                            QPageSize(QSizeF(100, 148), QPageSize::Millimeter), {});
         ASSERT_TRUE(output);
         Target& t = output->target();
         for (const QString& name : {u"山田"_s, u"鈴木"_s}) {
@@ -459,7 +460,7 @@ TEST_F(ProfileSettingsTest, TheNumeralStyleIsChosenStoredAndShownAgain)
     numerals->setCurrentIndex(2);
     click(settings, u"Command1"_s);
     EXPECT_EQ(readParameter(db(), u"数字表記"_s), u"算用数字"_s);
-    EXPECT_EQ(values().numerals, NumeralStyle::Figures);
+    EXPECT_EQ(values().settings.numerals, NumeralStyle::Figures);
     deleteClosedWindows();
     EXPECT_EQ(combo(openSettings(frame), u"Combo3"_s)->currentIndex(), int(NumeralStyle::Figures));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPageSize>
-#include <QStringList>
+#include "layouts/PostcardFace.h"
+
+#include <QSizeF>
 
 class Target;
 struct PrintProfile;
@@ -12,8 +13,10 @@ struct PrintValues;
 // addressee's and the sender's boxes (a New Year card's for 年賀はがき), or on
 // A4 the outlines of the label sheet's labels; in the bottom-right corner, which
 // nothing else uses, the profile's name and values.
-QPageSize alignmentPaper(const PrintProfile& profile);
-void drawAlignmentPage(Target& page, const PrintProfile& profile, const PrintValues& values);
 
-// The profile told in three lines: 印刷プロファイル 標準 / 右 3.05 mm　下 2.43 mm　倍率 100 % / 用紙 すべて.
-QStringList profileLegend(const PrintProfile& profile);
+// The print type whose paper and card a profile's stock takes: labels for
+// ラベル, a New Year card for 年賀はがき, else an official postcard.
+PrintType alignmentType(const PrintProfile& profile);
+
+// The page on paper of that type, its size in mm.
+void drawAlignmentPage(Target& page, const PrintProfile& profile, const PrintValues& values, const QSizeF& paperMm);

@@ -1,31 +1,39 @@
-#include "print/AlignmentPage.h"
+#include "layouts/AlignmentPage.h"
 
-#include "layouts/Columns.h"
 #include "layouts/LabelLayout.h"
-#include "layouts/PostcardFace.h"
+#include "layouts/Millimetres.h"
 #include "layouts/PrintValues.h"
 #include "layouts/Target.h"
-#include "output/PrintOutput.h"
 #include "roster/PrintProfiles.h"
 
 #include <QColor>
+#include <QStringList>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double twipsPerMm = 1440 / 25.4;
-constexpr double margin = 3 * twipsPerMm;  // what a printer leaves unprinted at the paper's edges
 constexpr double legendPoints = 8;
 
-// The card's marks and a digit in each box, the sender's boxes of the card type.
+// The profile told in three lines: 印刷プロファイル 標準 / 右 3.05 mm　下 2.43 mm　倍率 100 % / 用紙 すべて.
+QStringList profileLegend(const PrintProfile& p)
+{
+    QString paper = paperName(p.paper);
+    if (p.paper == ProfilePaper::NewYearCard)
+        paper += p.year ? u" %1 年"_s.arg(*p.year) : u"（毎年）"_s;
+    return {u"印刷プロファイル %1"_s.arg(p.name),
+            u"右 %1 mm\u3000下 %2 mm\u3000倍率 %3 %"_s.arg(p.offset.right).arg(p.offset.down).arg(p.scale),
+            u"用紙 %1"_s.arg(paper)};
+}
+
+// The card's marks and a digit in each box.
 void drawCard(Target& page, PrintType type)
 {
     const QString digits = u"1234567"_s;
     drawCardMarks(page, type);
-    drawPostalDigits(page, 14, 630, digits, PostalBoxes::Addressee);
-    drawPostalDigits(page, 11, type == PrintType::NewYearCard ? 6930 : 7730, digits, PostalBoxes::Sender);
+    drawCardDigits(page, type, PostalBoxes::Addressee, digits);
+    drawCardDigits(page, type, PostalBoxes::Sender, digits);
 }
 
 // Every label of the sheet outlined; returns the bottom of the lowest row (twips).
@@ -61,28 +69,24 @@ void drawLegend(Target& page, const QStringList& lines, double x, double bottom,
 
 } // namespace
 
-QStringList profileLegend(const PrintProfile& p)
+PrintType alignmentType(const PrintProfile& profile)
 {
-    QString paper = paperName(p.paper);
-    if (p.paper == ProfilePaper::NewYearCard)
-        paper += p.year ? u" %1 年"_s.arg(*p.year) : u"（毎年）"_s;
-    return {u"印刷プロファイル %1"_s.arg(p.name),
-            u"右 %1 mm\u3000下 %2 mm\u3000倍率 %3 %"_s.arg(p.offset.right).arg(p.offset.down).arg(p.scale),
-            u"用紙 %1"_s.arg(paper)};
+    switch (profile.paper) {
+    case ProfilePaper::Labels: return PrintType::Labels;
+    case ProfilePaper::NewYearCard: return PrintType::NewYearCard;
+    case ProfilePaper::All:
+    case ProfilePaper::Postcard: break;
+    }
+    return PrintType::OfficialPostcard;
 }
 
-QPageSize alignmentPaper(const PrintProfile& profile)
-{
-    return paperFor(profile.paper == ProfilePaper::Labels ? PrintType::Labels : PrintType::OfficialPostcard);
-}
-
-void drawAlignmentPage(Target& page, const PrintProfile& profile, const PrintValues& values)
+void drawAlignmentPage(Target& page, const PrintProfile& profile, const PrintValues& values, const QSizeF& paperMm)
 {
     const QStringList legend = profileLegend(profile);
-    const QSizeF paper = alignmentPaper(profile).size(QPageSize::Millimeter) * twipsPerMm;
-    const double right = paper.width() - margin, bottom = paper.height() - margin;
-    if (profile.paper != ProfilePaper::Labels) {
-        drawCard(page, profile.paper == ProfilePaper::NewYearCard ? PrintType::NewYearCard : PrintType::OfficialPostcard);
+    const QSizeF paper = paperMm * twipsPerMm;
+    const double right = paper.width() - printerMargin, bottom = paper.height() - printerMargin;
+    if (alignmentType(profile) != PrintType::Labels) {
+        drawCard(page, alignmentType(profile));
         drawLegend(page, legend, 2000, bottom, right);  // right of the sender's boxes
         return;
     }
@@ -91,6 +95,6 @@ void drawAlignmentPage(Target& page, const PrintProfile& profile, const PrintVal
     const double height = double(legend.size()) * page.lineHeight();
     const double labelsTop = labelPlace(values, 0, 0).top();
     // Under the labels where they leave room, else over them where they leave it there.
-    const bool over = labelsEnd + height > bottom && labelsTop - height >= margin;
+    const bool over = labelsEnd + height > bottom && labelsTop - height >= printerMargin;
     drawLegend(page, legend, paper.width() / 2, over ? labelsTop : bottom, right);
 }
