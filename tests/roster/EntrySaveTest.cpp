@@ -244,7 +244,7 @@ TEST_F(EntrySaveTest, APartnerRowVanishedUnderShownDataFailsButADanglingLinkStil
 TEST_F(EntrySaveTest, TheAddressingIsStoredWithThePrimaryRecordWholeOrNotAtAll)
 {
     EntryState s = entry({{0, u"山田"_s}, {1, u"太郎"_s}, {10, u"花子"_s}});
-    s.addressing = {u"先生"_s, u"鈴木"_s, careOfCompany, u"山田商店"_s, u"営業部"_s, u"部長"_s,
+    s.addressing = {u"先生"_s, u"鈴木"_s, CareOfKind::Company, u"山田商店"_s, u"営業部"_s, u"部長"_s,
                     {{QString(), u"一郎"_s, u"くん"_s}, {u"佐藤"_s, u"次郎"_s, QString()}}};
     save(s);
     const auto ids = recordIds(db());
