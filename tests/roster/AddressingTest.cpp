@@ -61,7 +61,7 @@ TEST(AddressingTest, KeepsFiveJointNamesAndGoesWithItsRecord)
         a.joint.push_back({QString(), u"子%1"_s.arg(i), QString()});
     saveAddressing(t.db(), id, a);
     EXPECT_EQ(loadAddressing(t.db(), id).joint.size(), size_t(Addressing::maxJointNames));
-    t.db().exec("DELETE FROM 名簿 WHERE ID = ?", {id});
+    t.deleteRecordRow(id);
     EXPECT_TRUE(loadAddressings(t.db()).isEmpty());
 }
 
