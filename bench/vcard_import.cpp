@@ -85,8 +85,9 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     write(dir.filePath(u"people.csv"_s), csvFile());
     write(dir.filePath(u"people.vcf"_s), vCardFile());
-    // 姓, 名, ふりがな, 旧姓, ｅメール, 携帯電話, 携帯メール, 郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, 備考１, 備考２.
-    const ImportMapping csvColumns{0, 1, 2, -1, 8, 7, 9, 3, 4, 5, 6, -1, -1, -1};
+    using enum ImportField;
+    const ImportMapping csvColumns{{Surname, 0}, {GivenName, 1}, {Reading, 2}, {Mail, 8}, {Mobile, 7}, {MobileMail, 9},
+                                   {Zip, 3}, {Address1, 4}, {Address2, 5}, {Tel, 6}};
     const double csv = importMs(dir.filePath(u"people.csv"_s), csvColumns);
     const double vcard = importMs(dir.filePath(u"people.vcf"_s), {});
     std::printf("import of 10,000 people: CSV %.0f ms, vCard %.0f ms: %.2f× (target 1.5×)\n", csv, vcard, vcard / csv);

@@ -92,8 +92,7 @@ int runCheckCommand(const QStringList& arguments)
         const PanelChoice panel = panelChoice(parser, run, u"postcard"_s);
         const std::unique_ptr<Database> roster = openForReading(databasePath(QCoreApplication::applicationDirPath()));
         const QString name = parser.value(group);
-        if (name != allGroups && !groupNames(*roster).contains(name))
-            throw CommandFailure{2, u"グループ「%1」はありません。"_s.arg(name)};
+        requireGroup(*roster, name, EveryRecord::Accepted);
         if (fitting)
             return checkFitOf(*roster, name, panel, parser.isSet(run.profile) ? std::optional(parser.value(run.profile)) : std::nullopt);
         return checkPostal(*roster, name, parser.isSet(csv) ? std::optional(parser.value(csv)) : std::nullopt);

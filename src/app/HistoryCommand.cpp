@@ -3,7 +3,6 @@
 #include "app/PasswordPrompt.h"
 #include "app/RunChoice.h"
 #include "csv/HistoryCsv.h"
-#include "roster/Groups.h"
 #include "roster/RosterList.h"
 #include "store/OutputFile.h"
 
@@ -18,8 +17,7 @@ namespace {
 void list(const QString& group, int year, const std::optional<QString>& csv)
 {
     const std::unique_ptr<Database> roster = openForReading(databasePath(QCoreApplication::applicationDirPath()));
-    if (group != allGroups && !groupNames(*roster).contains(group))
-        throw CommandFailure{2, u"グループ「%1」はありません。"_s.arg(group)};
+    requireGroup(*roster, group, EveryRecord::Accepted);
     const std::vector<NewYearRow> rows = newYearRows(*roster, group, year);
     if (csv) {
         const QStringList lacking = writeHistoryCsv(*csv, roster->path(), rows);

@@ -9,7 +9,6 @@
 #include "layouts/PrintValues.h"
 #include "output/PrintOutput.h"
 #include "roster/CardSelection.h"
-#include "roster/Groups.h"
 #include "store/Database.h"
 #include "store/DbSettings.h"
 #include "store/OutputFile.h"
@@ -153,8 +152,7 @@ void print(const PrintRequest& request)
 {
     RunRoster roster = openRunRoster(request.recordSent);
     Database& db = roster.db();
-    if (!groupNames(db).contains(request.group))
-        throw Failure{1, u"グループ「%1」はありません。"_s.arg(request.group)};
+    requireGroup(db, request.group, EveryRecord::Refused);
     PrintValues values = runValues(db);
     PrintJob job = loadPrintJob(db, request.group, values.settings.sortkey);
     if (job.members.empty())

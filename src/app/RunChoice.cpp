@@ -3,8 +3,10 @@
 #include "layouts/LabelLayout.h"
 #include "output/PrintFace.h"
 #include "output/PrintPlacement.h"
+#include "roster/Groups.h"
 #include "roster/LabelTemplates.h"
 #include "roster/NewYearHistory.h"
+#include "roster/RosterList.h"
 #include "store/DbError.h"
 #include "store/OutputFile.h"
 #include "store/Parameters.h"
@@ -71,6 +73,14 @@ int runCommand(const std::function<void()>& work, int failureStatus)
         QTextStream(stderr) << e.message() << Qt::endl;
         return failureStatus;
     }
+}
+
+void requireGroup(Database& db, const QString& name, EveryRecord everyRecord)
+{
+    if (everyRecord == EveryRecord::Accepted && name == allGroups)
+        return;
+    if (!groupNames(db).contains(name))
+        throw CommandFailure{2, u"グループ「%1」はありません。"_s.arg(name)};
 }
 
 int YearOption::value(const QCommandLineParser& parser) const

@@ -31,6 +31,12 @@ struct RunOptions {
 // with failureStatus. Each failure is said on standard error.
 int runCommand(const std::function<void()>& work, int failureStatus = 1);
 
+// Whether --group 全て stands for every record (check, history) or names no group (print).
+enum class EveryRecord { Accepted, Refused };
+
+// Refuses a group name the roster lacks as a wrong argument (CommandFailure, status 2).
+void requireGroup(Database& db, const QString& name, EveryRecord everyRecord);
+
 // --year Y: the New Year's year, by default the coming one.
 struct YearOption {
     QCommandLineOption option{QStringLiteral("year"), QString(), QStringLiteral("Y")};

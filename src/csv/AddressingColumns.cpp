@@ -21,7 +21,8 @@ const QStringList& addressingColumnNames()
 
 QStringList addressingColumns(const Addressing& a)
 {
-    QStringList columns{a.honorific, a.careOfName, a.careOfKind, a.company, a.department, a.title};
+    const QString kind = a.careOfKind ? careOfKindName(*a.careOfKind) : QString();
+    QStringList columns{a.honorific, a.careOfName, kind, a.company, a.department, a.title};
     for (int j = 0; j < Addressing::maxJointNames; ++j) {
         if (j < int(a.joint.size()))
             columns << a.joint[size_t(j)].family << a.joint[size_t(j)].given << a.joint[size_t(j)].honorific;
@@ -33,7 +34,7 @@ QStringList addressingColumns(const Addressing& a)
 
 Addressing addressingFromColumns(const std::array<QString, addressingColumnCount>& c)
 {
-    Addressing a{c[0], c[1], c[2], c[3], c[4], c[5], {}};
+    Addressing a{c[0], c[1], careOfKindNamed(c[2]), c[3], c[4], c[5], {}};
     for (int column = firstJointColumn; column < addressingColumnCount; column += 3) {
         const JointName name{c[size_t(column)], c[size_t(column + 1)], c[size_t(column + 2)]};
         if (!name.family.trimmed().isEmpty() || !name.given.trimmed().isEmpty())

@@ -5,7 +5,6 @@
 #include "csv/HeaderMapping.h"
 #include "csv/VCard.h"
 #include "roster/EntrySave.h"
-#include "roster/EntryState.h"
 #include "store/ReadingOrder.h"
 #include "store/RosterPaths.h"
 #include "store/Transaction.h"
@@ -138,20 +137,6 @@ CsvFileContent readCsvFile(const QString& path, const QString& rosterPath)
 
 namespace {
 
-// The file column of each of the fourteen fields, from the mapping of entry boxes.
-std::array<int, Field::Count> fileColumns(const ImportMapping& mapping)
-{
-    std::array<int, Field::Count> columns;
-    columns.fill(-1);
-    for (int field = 0; field < Field::Count; ++field) {
-        for (size_t i = 0; i < mapping.size(); ++i) {
-            if (mappedEntryBox[i] == boxOfField(Person::Primary, field))
-                columns[field] = mapping[i];
-        }
-    }
-    return columns;
-}
-
 Addressing addressingOf(const QStringList& fields, const AddressingMapping& mapping)
 {
     std::array<QString, addressingColumnCount> columns;
@@ -173,19 +158,17 @@ ImportResult importLines(Database& db, const std::vector<QStringList>& lines, in
                          const ImportMapping& mapping, const AddressingMapping& addressing,
                          const std::function<void(int line, bool stored)>& progress)
 {
-    const std::array<int, Field::Count> columns = fileColumns(mapping);
     ImportResult result;
     db.setCache(Database::Cache::Bulk);
     const auto usualCache = qScopeGuard([&db] { db.setCache(Database::Cache::Usual); });
     Transaction tx(db);
     for (int line = firstLine; line < int(lines.size()); ++line) {
         const QStringList& fields = lines[size_t(line)];
-        const auto field = [&](int f) { return fields.value(columns[f]); };
-        const bool named = !field(Field::Surname).isEmpty() || !field(Field::GivenName).isEmpty();
+        std::array<QString, Field::Count> record;
+        for (const ImportFieldName& f : importFields)
+            record[size_t(f.rosterField)] = fields.value(mapping[f.field]);
+        const bool named = !record[Field::Surname].isEmpty() || !record[Field::GivenName].isEmpty();
         if (named) {
-            std::array<QString, Field::Count> record;
-            for (int f = 0; f < Field::Count; ++f)
-                record[size_t(f)] = field(f);
             const qint64 id = insertImportedRecord(db, record);
             if (const Addressing a = addressingOf(fields, addressing); !a.isEmpty())
                 saveAddressing(db, id, a);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "csv/AddressingColumns.h"
+#include "csv/ImportFields.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,13 +10,6 @@
 #include <vector>
 
 class Database;
-
-// The file column feeding each of the fourteen mapping boxes; -1: none (empty text).
-using ImportMapping = std::array<int, 14>;
-
-// The entry box each mapping box feeds: 姓, 名, ふりがな, 旧姓, ｅメール, 携帯電話,
-// 携帯メール, 郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, 備考１ (入学年度), 備考２ (サークルネーム).
-constexpr std::array<int, 14> mappedEntryBox{0, 1, 3, 2, 6, 7, 8, 18, 19, 20, 21, 22, 5, 4};
 
 // The file column feeding each addressing column (敬称 … 連名5敬称); -1: none.
 using AddressingMapping = std::array<int, addressingColumnCount>;
@@ -28,7 +22,7 @@ struct CsvFileContent {
     QString error;  // why the file cannot be imported; empty when it can
     QString encoding;  // how it was read: UTF-8（BOM付き）, UTF-8, シフトJIS or vCard
     bool header = false;  // the first line names the columns
-    ImportMapping suggested{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // the columns it names
+    ImportMapping suggested;  // the columns it names
     AddressingMapping suggestedAddressing = noAddressingColumns();
     int composedColumns = 0;  // the last columns are made of others (see appendComposedColumns)
 };

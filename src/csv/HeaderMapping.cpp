@@ -11,23 +11,26 @@ namespace {
 
 using Names = std::vector<std::optional<HeaderName>>;
 
-// The mapping boxes fed by one column: each box's roles, the first found winning.
-const std::vector<std::pair<int, std::vector<HeaderRole>>> singleBoxes{
-    {0, {Family}},      {1, {Given}},  {2, {Reading}},  {3, {FormerName}},
-    {4, {Mail}},        {5, {Mobile}}, {6, {MobileMail, SecondMail}},
-    {7, {PostalCode}},  {9, {Building}},
-    {10, {Phone}},      {11, {Fax}},   {12, {Remark1}}, {13, {Remark2}},
+// The fields fed by one column: each field's roles, the first found winning.
+const std::vector<std::pair<ImportField, std::vector<HeaderRole>>> singleColumnFields{
+    {ImportField::Surname, {Family}},       {ImportField::GivenName, {Given}},
+    {ImportField::Reading, {Reading}},      {ImportField::FormerName, {FormerName}},
+    {ImportField::Mail, {Mail}},            {ImportField::Mobile, {Mobile}},
+    {ImportField::MobileMail, {MobileMail, SecondMail}},
+    {ImportField::Zip, {PostalCode}},       {ImportField::Address2, {Building}},
+    {ImportField::Tel, {Phone}},            {ImportField::Fax, {Fax}},
+    {ImportField::EntryYear, {Remark1}},    {ImportField::CircleName, {Remark2}},
 };
 
-// The boxes a split field feeds, when no single column does: its parts in order.
+// The fields a split field feeds, when no single column does: its parts in order.
 struct Split {
-    int box;
+    ImportField field;
     std::vector<HeaderRole> parts;
     QString separator;
 };
-const std::vector<Split> splitBoxes{
-    {2, {FamilyReading, GivenReading}, u" "_s},
-    {8, {Prefecture, City, Town, Street}, QString()},
+const std::vector<Split> splitFields{
+    {ImportField::Reading, {FamilyReading, GivenReading}, u" "_s},
+    {ImportField::Address1, {Prefecture, City, Town, Street}, QString()},
 };
 
 // 会社, 部署, 役職 among the addressing columns.
@@ -69,7 +72,7 @@ int columnOf(const Names& names, HeaderRole role)
 // The split field's columns: one is mapped as it is, more are composed.
 void mapSplit(const QStringList& header, const Names& names, const Split& split, HeaderMapping& mapping)
 {
-    ComposedColumn composed{split.box, QString(), {}, split.separator};
+    ComposedColumn composed{split.field, QString(), {}, split.separator};
     QStringList parts;
     for (HeaderRole role : split.parts) {
         if (const int column = columnOf(names, role); column >= 0) {
@@ -78,7 +81,7 @@ void mapSplit(const QStringList& header, const Names& names, const Split& split,
         }
     }
     if (composed.parts.size() == 1)
-        mapping.fields[size_t(split.box)] = composed.parts.front();
+        mapping.fields[split.field] = composed.parts.front();
     if (composed.parts.size() < 2)
         return;
     composed.name = parts.join(u'＋');
@@ -111,8 +114,10 @@ QString joined(const QStringList& line, const ComposedColumn& composed)
 int HeaderMapping::named() const
 {
     const auto mapped = [](int column) { return column >= 0; };
-    return int(std::count_if(fields.begin(), fields.end(), mapped) + composed.size()
-               + std::count_if(addressing.begin(), addressing.end(), mapped));
+    int count = int(composed.size() + std::count_if(addressing.begin(), addressing.end(), mapped));
+    for (const ImportFieldName& f : importFields)
+        count += mapped(fields[f.field]);
+    return count;
 }
 
 HeaderMapping mappingFromHeader(const QStringList& header)
@@ -121,14 +126,13 @@ HeaderMapping mappingFromHeader(const QStringList& header)
     for (const QString& name : header)
         names.push_back(nameOfHeader(name));
     HeaderMapping mapping;
-    mapping.fields.fill(-1);
     mapping.addressing = noAddressingColumns();
-    for (const auto& [box, roles] : singleBoxes) {
-        for (auto role = roles.begin(); role != roles.end() && mapping.fields[size_t(box)] < 0; ++role)
-            mapping.fields[size_t(box)] = columnOf(names, *role);
+    for (const auto& [field, roles] : singleColumnFields) {
+        for (auto role = roles.begin(); role != roles.end() && mapping.fields[field] < 0; ++role)
+            mapping.fields[field] = columnOf(names, *role);
     }
-    for (const Split& split : splitBoxes) {
-        if (mapping.fields[size_t(split.box)] < 0)
+    for (const Split& split : splitFields) {
+        if (mapping.fields[split.field] < 0)
             mapSplit(header, names, split, mapping);
     }
     for (const auto& [column, role] : addressingRoles)
@@ -147,7 +151,7 @@ void appendComposedColumns(std::vector<QStringList>& lines, HeaderMapping& mappi
     for (qsizetype column = header.size(); column < width; ++column)
         header << u"（%1列目）"_s.arg(column + 1);
     for (const ComposedColumn& composed : mapping.composed) {
-        mapping.fields[size_t(composed.box)] = int(header.size());
+        mapping.fields[composed.field] = int(header.size());
         header << composed.name;
         for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
             line->resize(width);

@@ -8,13 +8,13 @@
 // 住所１ of 都道府県, 市区町村, 住所 and 番地 in this order; ふりがな of the surname's
 // and the given name's readings, a space between.
 struct ComposedColumn {
-    int box;                 // the mapping box it feeds
+    ImportField field;       // the field it feeds
     QString name;            // the parts' headers joined by ＋
     std::vector<int> parts;  // their file columns, in order
     QString separator;
 };
 
-// What a header line names, by nameOfHeader: each mapping box's and each
+// What a header line names, by nameOfHeader: each import field's and each
 // addressing column's first column (-1: none). The address (郵便番号, its parts
 // and 住所２) is taken from the home columns, unmarked ones counting as home;
 // from the work columns only when the file has no home address column. Every
@@ -22,7 +22,7 @@ struct ComposedColumn {
 struct HeaderMapping {
     ImportMapping fields;
     AddressingMapping addressing;
-    std::vector<ComposedColumn> composed;  // their boxes stay -1 until the columns are made
+    std::vector<ComposedColumn> composed;  // their fields stay unmapped until the columns are made
 
     // The fields and addressing columns named: a line naming two or more is a header.
     int named() const;
@@ -31,5 +31,5 @@ struct HeaderMapping {
 HeaderMapping mappingFromHeader(const QStringList& header);
 
 // Makes the composed columns after the widest line's last (a header shorter
-// than that is padded with （n列目）), each line's parts joined, and maps their boxes to them.
+// than that is padded with （n列目）), each line's parts joined, and maps their fields to them.
 void appendComposedColumns(std::vector<QStringList>& lines, HeaderMapping& mapping);

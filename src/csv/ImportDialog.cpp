@@ -50,22 +50,18 @@ namespace {
 
 constexpr qreal labelPoints = 9.75;
 
-// Combo1(i) and its label: box left, box top, label name index, caption, label left, label top.
+// Each field's box Combo1(field) and its label: box left, box top, label name index, label left, label top.
 struct MappingPlace {
-    int boxLeft, boxTop, label;
-    const char16_t* caption;
-    int labelLeft, labelTop;
+    int boxLeft, boxTop, label, labelLeft, labelTop;
 };
 
-constexpr MappingPlace mappingPlaces[14] = {
-    {1080, 2370, 2, u"姓", 180, 2400},        {1080, 2730, 3, u"名", 180, 2760},
-    {1080, 3090, 4, u"ふりがな", 180, 3120},   {1080, 3450, 6, u"旧姓", 180, 3480},
-    {1080, 3810, 7, u"ｅメール", 180, 3840},   {1080, 4170, 8, u"携帯電話", 180, 4200},
-    {1080, 4530, 9, u"携帯メール", 60, 4560},  {3840, 2010, 10, u"郵便番号", 2880, 2040},
-    {3840, 2370, 11, u"住所１", 2880, 2400},   {3840, 2730, 12, u"住所２", 2880, 2760},
-    {3840, 3090, 13, u"ＴＥＬ", 2880, 3120},   {3840, 3450, 14, u"ＦＡＸ", 2880, 3480},
-    {3840, 3810, 16, u"備考１", 2880, 3840},   {3840, 4170, 0, u"備考２", 2880, 4170},
-};
+constexpr std::array<MappingPlace, importFieldCount> mappingPlaces{{
+    {1080, 2370, 2, 180, 2400},   {1080, 2730, 3, 180, 2760},   {1080, 3090, 4, 180, 3120},
+    {1080, 3450, 6, 180, 3480},   {1080, 3810, 7, 180, 3840},   {1080, 4170, 8, 180, 4200},
+    {1080, 4530, 9, 60, 4560},    {3840, 2010, 10, 2880, 2040}, {3840, 2370, 11, 2880, 2400},
+    {3840, 2730, 12, 2880, 2760}, {3840, 3090, 13, 2880, 3120}, {3840, 3450, 14, 2880, 3480},
+    {3840, 3810, 16, 2880, 3840}, {3840, 4170, 0, 2880, 4170},
+}};
 
 // A box listing column names: its list as wide as the longest name, and the chosen one whole in its tip.
 void showNamesWhole(QComboBox* box)
@@ -105,7 +101,7 @@ ImportDialog::ImportDialog(Database& database, Dialogs& dialogs, PostalIndex& po
         explainComposed(content.composedColumns);
     setTabOrderAsLaidOut(this);
     applyHeaderSetting();
-    mapping[0]->setFocus();
+    fieldBoxes[size_t(ImportField::Surname)]->setFocus();
 }
 
 void ImportDialog::buildControls()
@@ -141,16 +137,17 @@ void ImportDialog::buildMapping(const ImportMapping& suggested)
     QStringList items = lines.front();
     for (qsizetype column = items.size(); column < preview->columnCount(); ++column)
         items << u"（%1列目）"_s.arg(column + 1);
-    for (int i = 0; i < 14; ++i) {
-        const MappingPlace& p = mappingPlaces[i];
+    for (const ImportFieldName& f : importFields) {
+        const int i = int(f.field);
+        const MappingPlace& p = mappingPlaces[size_t(i)];
         const int labelWidth = p.label == 9 ? 975 : 855;
-        makeLabel(this, {arrayName(u"Label1"_s, p.label), QString::fromUtf16(p.caption),
+        makeLabel(this, {arrayName(u"Label1"_s, p.label), QString::fromUtf16(f.caption),
                          {p.labelLeft, p.labelTop, labelWidth, 255}, labelPoints, true, Qt::AlignRight});
-        mapping[i] = makeCombo(this, {arrayName(u"Combo1"_s, i), {p.boxLeft, p.boxTop, 1695, 300}});
-        mapping[i]->addItems(items);
-        mapping[i]->setCurrentIndex(suggested[size_t(i)]);
-        showNamesWhole(mapping[i]);
-        guard.onActivated(mapping[i], [this](int column) { previewGrid->scrollTo(preview->index(0, column)); });
+        QComboBox* box = fieldBoxes[size_t(i)] = makeCombo(this, {arrayName(u"Combo1"_s, i), {p.boxLeft, p.boxTop, 1695, 300}});
+        box->addItems(items);
+        box->setCurrentIndex(suggested[f.field]);
+        showNamesWhole(box);
+        guard.onActivated(box, [this](int column) { previewGrid->scrollTo(preview->index(0, column)); });
     }
     buildAddressingMapping(items);
 }
@@ -191,6 +188,11 @@ void ImportDialog::explainComposed(int count)
     note->setWordWrap(true);
 }
 
+int ImportDialog::fileColumn(ImportField field) const
+{
+    return fieldBoxes[size_t(field)]->currentIndex();
+}
+
 int ImportDialog::firstLine() const
 {
     return headerBox->isChecked() ? 1 : 0;
@@ -206,8 +208,8 @@ void ImportDialog::applyHeaderSetting()
 void ImportDialog::import()
 {
     ImportMapping columns;
-    for (int i = 0; i < 14; ++i)
-        columns[i] = mapping[i]->currentIndex();
+    for (const ImportFieldName& f : importFields)
+        columns[f.field] = fileColumn(f.field);
     progress->setRange(0, int(lines.size()) - 1);
     backUpBefore(db, guard.dialogs(), this);
     if (clearEntry)
@@ -243,12 +245,14 @@ void ImportDialog::import()
 // A stored line whose postal code is unknown or disagrees with its address.
 void ImportDialog::judgePostal(int line, PostalFindings& into) const
 {
-    const auto field = [&](int box) { return lines[size_t(line)].value(mapping[box]->currentIndex()); };
-    const PostalVerdict verdict = postal.judge(field(7), field(8));
+    const auto field = [&](ImportField f) { return lines[size_t(line)].value(fileColumn(f)); };
+    const QString zip = field(ImportField::Zip), address = field(ImportField::Address1);
+    const PostalVerdict verdict = postal.judge(zip, address);
     if (verdict != PostalVerdict::UnknownCode && verdict != PostalVerdict::Malformed && verdict != PostalVerdict::Disagrees)
         return;
     (verdict == PostalVerdict::Disagrees ? into.disagreeing : into.unknown) += 1;
-    into.lines.push_back({line + 1, field(0) + u'\u3000' + field(1), field(7), field(8), verdict});
+    const QString name = field(ImportField::Surname) + u'\u3000' + field(ImportField::GivenName);
+    into.lines.push_back({line + 1, name, zip, address, verdict});
 }
 
 // The completion message, with the imported records whose postal code is

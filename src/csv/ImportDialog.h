@@ -21,8 +21,8 @@ class QPushButton;
 class QTableView;
 
 // "インポート設定": the file's lines in a preview (the columns composed of split
-// fields last, tinted), ヘッダ有り, the file column feeding each of fourteen
-// fields and each addressing column, and the import that stores every line as
+// fields last, tinted), ヘッダ有り, the file column feeding each import field
+// and each addressing column, and the import that stores every line as
 // a new record.
 class ImportDialog : public QWidget {
     Q_OBJECT
@@ -50,6 +50,8 @@ private:
     void buildMapping(const ImportMapping& suggested);
     void buildAddressingMapping(const QStringList& columns);
     void explainComposed(int count);
+    // The file column chosen for the field; -1: none.
+    int fileColumn(ImportField field) const;
     int firstLine() const;
     // The imported lines whose postal code is unknown or disagrees with the address.
     struct PostalFindings {
@@ -70,7 +72,7 @@ private:
     QLabel* countLabel = nullptr;
     QCheckBox* headerBox = nullptr;
     QTableView* previewGrid = nullptr;
-    std::array<QComboBox*, 14> mapping{};
+    std::array<QComboBox*, importFieldCount> fieldBoxes{};  // Combo1(field), by ImportField
     QComboBox* addressingField = nullptr;   // the addressing column shown
     QComboBox* addressingSource = nullptr;  // its file column, after （なし）
     AddressingMapping addressingMapping;

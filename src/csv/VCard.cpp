@@ -15,9 +15,13 @@ enum Column { Family, Given, Reading, Zip, Address, Building, Home, Cell, Fax, M
 const QStringList columnNames{u"N 姓"_s, u"N 名"_s, u"よみ"_s, u"ADR 郵便番号"_s, u"ADR 住所"_s, u"ADR 建物"_s,
                               u"TEL 自宅"_s, u"TEL 携帯"_s, u"TEL FAX"_s, u"EMAIL"_s, u"EMAIL 携帯"_s, u"NOTE"_s};
 
-// The mapping boxes' order: 姓, 名, ふりがな, 旧姓, ｅメール, 携帯電話, 携帯メール,
-// 郵便番号, 住所１, 住所２, ＴＥＬ, ＦＡＸ, 備考１, 備考２ (the note).
-constexpr ImportMapping cardMapping{Family, Given, Reading, -1, Mail, Cell, MobileMail, Zip, Address, Building, Home, Fax, -1, Note};
+// The field each column feeds.
+constexpr ImportMapping cardMapping{
+    {ImportField::Surname, Family}, {ImportField::GivenName, Given}, {ImportField::Reading, Reading},
+    {ImportField::Mail, Mail},      {ImportField::Mobile, Cell},     {ImportField::MobileMail, MobileMail},
+    {ImportField::Zip, Zip},        {ImportField::Address1, Address}, {ImportField::Address2, Building},
+    {ImportField::Tel, Home},       {ImportField::Fax, Fax},         {ImportField::CircleName, Note},
+};
 
 // Mail domains of Japan's mobile carriers.
 const QStringList carrierDomains{u"docomo.ne.jp"_s, u"ezweb.ne.jp"_s, u"au.com"_s, u"softbank.ne.jp"_s,

@@ -62,7 +62,8 @@ void AddressingWindow::buildControls()
     label(2, u"方書"_s, {120, 510, 855, 255});
     careOfBox = makeBox(this, {arrayName(u"Text1"_s, 0), {1080, 480, 2775, boxHeight}});
     careOfKindBox = makeCombo(this, {u"Combo2"_s, {3960, 465, 1695, comboHeight}});
-    careOfKindBox->addItems({careOfHome, careOfCompany});
+    for (CareOfKind kind : careOfKinds)
+        careOfKindBox->addItem(careOfKindName(kind), int(kind));
     label(3, u"会社"_s, {120, 870, 855, 255});
     companyBox = makeBox(this, {arrayName(u"Text1"_s, 1), {1080, 840, 4575, boxHeight}});
     label(4, u"部署"_s, {120, 1230, 855, 255});
@@ -98,7 +99,7 @@ void AddressingWindow::showValues(const Addressing& a)
 {
     honorificBox->setEditText(a.honorific);
     showText(careOfBox, a.careOfName);
-    careOfKindBox->setCurrentIndex(a.careOfKind == careOfCompany ? 1 : 0);
+    careOfKindBox->setCurrentIndex(careOfKindBox->findData(int(a.careOfKind.value_or(CareOfKind::Home))));
     showText(companyBox, a.company);
     showText(departmentBox, a.department);
     showText(titleBox, a.title);
@@ -114,7 +115,8 @@ Addressing AddressingWindow::addressing() const
     Addressing a;
     a.honorific = honorificBox->currentText().trimmed();
     a.careOfName = typed(careOfBox);
-    a.careOfKind = a.careOfName.isEmpty() ? QString() : careOfKindBox->currentText();
+    if (!a.careOfName.isEmpty())
+        a.careOfKind = CareOfKind(careOfKindBox->currentData().toInt());
     a.company = typed(companyBox);
     a.department = typed(departmentBox);
     a.title = typed(titleBox);

@@ -4,8 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-const QString careOfHome = u"様方"_s;
-const QString careOfCompany = u"気付"_s;
 const QString officeHonorific = u"御中"_s;
 
 namespace {
@@ -21,7 +19,25 @@ QVariant bound(const QString& text)
     return v ? QVariant(*v) : QVariant();
 }
 
+// The kind as stored: none without a care-of name.
+QVariant boundKind(const Addressing& a)
+{
+    return a.careOfName.trimmed().isEmpty() || !a.careOfKind ? QVariant() : QVariant(careOfKindName(*a.careOfKind));
+}
+
 } // namespace
+
+QString careOfKindName(CareOfKind kind)
+{
+    return kind == CareOfKind::Company ? u"気付"_s : u"様方"_s;
+}
+
+std::optional<CareOfKind> careOfKindNamed(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return text == careOfKindName(CareOfKind::Company) ? CareOfKind::Company : CareOfKind::Home;
+}
 
 bool Addressing::isEmpty() const
 {
@@ -36,7 +52,7 @@ QString Addressing::careOfLine() const
 {
     if (careOfName.trimmed().isEmpty())
         return {};
-    return careOfName.trimmed() + (careOfKind == careOfCompany ? careOfCompany : careOfHome);
+    return careOfName.trimmed() + careOfKindName(careOfKind.value_or(CareOfKind::Home));
 }
 
 QString Addressing::companyLine() const
@@ -64,7 +80,7 @@ QHash<qint64, Addressing> loadAddressings(Database& db)
         Addressing& a = all[r.integer(0)];
         a.honorific = r.text(1);
         a.careOfName = r.text(2);
-        a.careOfKind = r.text(3);
+        a.careOfKind = careOfKindNamed(r.text(3));
         a.company = r.text(4);
         a.department = r.text(5);
         a.title = r.text(6);
@@ -83,7 +99,7 @@ Addressing loadAddressing(Database& db, qint64 id)
     if (!hasPart(db, SchemaPart::Addressing))
         return a;
     db.forEach("SELECT 敬称, 方書, 方書種別, 会社, 部署, 役職 FROM 宛名 WHERE ID = ?", {id}, [&](const RowReader& r) {
-        a = {r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), {}};
+        a = {r.text(0), r.text(1), careOfKindNamed(r.text(2)), r.text(3), r.text(4), r.text(5), {}};
     });
     db.forEach("SELECT 姓, 名, 敬称 FROM 連名 WHERE ID = ? ORDER BY 順 LIMIT ?", {id, Addressing::maxJointNames},
                [&](const RowReader& r) { a.joint.push_back({r.text(0), r.text(1), r.text(2)}); });
@@ -97,8 +113,7 @@ void saveAddressing(Database& db, qint64 id, const Addressing& a)
     if (a.isEmpty())
         return;
     db.exec("INSERT INTO 宛名 (ID, 敬称, 方書, 方書種別, 会社, 部署, 役職) VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {id, bound(a.honorific), bound(a.careOfName), bound(a.careOfName.trimmed().isEmpty() ? QString() : a.careOfKind),
-             bound(a.company), bound(a.department), bound(a.title)});
+            {id, bound(a.honorific), bound(a.careOfName), boundKind(a), bound(a.company), bound(a.department), bound(a.title)});
     int order = 0;
     for (const JointName& n : a.joint) {
         if (order == Addressing::maxJointNames)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // One more name on a record's card besides its partner (連名).
@@ -15,9 +16,16 @@ struct JointName {
     friend bool operator==(const JointName&, const JointName&) = default;
 };
 
-// The care-of kinds: the name the card goes through, followed by one of them.
-extern const QString careOfHome;     // 様方
-extern const QString careOfCompany;  // 気付
+// What follows the name a card goes through: 様方 (a household) or 気付 (an office).
+enum class CareOfKind { Home, Company };
+constexpr CareOfKind careOfKinds[] = {CareOfKind::Home, CareOfKind::Company};  // in the order offered
+
+// The kind's name, as offered, printed, exported and stored in 宛名.方書種別.
+QString careOfKindName(CareOfKind kind);
+// The kind a stored or imported text names: none when it is blank; 気付 is
+// Company; any other text (様方, or what another program wrote) is Home, as it
+// prints, and is written back as 様方.
+std::optional<CareOfKind> careOfKindNamed(const QString& text);
 
 // How a record is addressed beyond its name and partner. Empty fields change
 // nothing: a record without any is printed exactly as before.
@@ -26,7 +34,7 @@ struct Addressing {
 
     QString honorific;   // the record's own, used instead of the run's; 御中 addresses an office
     QString careOfName;  // 鈴木 in 鈴木様方
-    QString careOfKind;  // careOfHome or careOfCompany
+    std::optional<CareOfKind> careOfKind;  // none: not stated, printed as 様方
     QString company, department, title;
     std::vector<JointName> joint;  // at most maxJointNames, in order
 

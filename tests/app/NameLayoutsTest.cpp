@@ -240,7 +240,7 @@ TEST(NameLayouts, OfficesCareOfCompanyAndTitleHaveTheirPlacesOnTheCard)
     } cases[] = {
         {"an office", u"株式会社丸商"_s, u"総務部"_s, {officeHonorific, {}, {}, {}, {}, {}, {{QString(), u"梅"_s, {}}}},
          u"株式会社丸商総務部御中"_s, QString(), QString()},
-        {"care-of", u"山田"_s, u"桜"_s, {{}, u"鈴木"_s, careOfHome, {}, {}, {}, {}}, u"山田桜様"_s, u"鈴木様方"_s, QString()},
+        {"care-of", u"山田"_s, u"桜"_s, {{}, u"鈴木"_s, CareOfKind::Home, {}, {}, {}, {}}, u"山田桜様"_s, u"鈴木様方"_s, QString()},
         {"company and title", u"山田"_s, u"桜"_s, {{}, {}, {}, u"丸商事"_s, u"営業課"_s, u"部長"_s, {}}, u"山田桜様"_s,
          u"丸商事営業課"_s, u"部長"_s},
     };

@@ -64,22 +64,24 @@ TEST(PrintCommand, RefusesBadArgumentsAndUnknownGroupsWithAReason)
     QTemporaryDir dir;
     const struct {
         QStringList arguments;
+        int status;  // 2: a wrong argument; 1: nothing to print on
         QString reason;
     } cases[] = {
-        {{u"--group"_s, u"無い"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, u"グループ「無い」はありません。"_s},
-        {{u"--group"_s, u"会員"_s, u"--type"_s, u"poster"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, u"--type に「poster」は使えません。"_s},
-        {{u"--group"_s, u"会員"_s, u"--type"_s, u"label"_s, u"--option"_s, u"upside"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)},
+        {{u"--group"_s, u"無い"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, 2, u"グループ「無い」はありません。"_s},
+        {{u"--group"_s, u"全て"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, 2, u"グループ「全て」はありません。"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"poster"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, 2, u"--type に「poster」は使えません。"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"label"_s, u"--option"_s, u"upside"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s)}, 2,
          u"--option に「upside」は使えません。"_s},
-        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s), u"--printer"_s, u"q"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--pdf"_s, dir.filePath(u"a.pdf"_s), u"--printer"_s, u"q"_s}, 2,
          u"一緒に使えません"_s},
-        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s}, u"プリンタがありません。"_s},
-        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--printer"_s, u"無い"_s}, u"プリンタ「無い」がありません。"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s}, 1, u"プリンタがありません。"_s},
+        {{u"--group"_s, u"会員"_s, u"--type"_s, u"postcard"_s, u"--printer"_s, u"無い"_s}, 1, u"プリンタ「無い」がありません。"_s},
     };
     QProcessEnvironment noPrintingSystem;
     noPrintingSystem.insert(u"CUPS_SERVER"_s, dir.filePath(u"no-cups.sock"_s));
     for (const auto& c : cases) {
         const CommandRun run = runRostera(t.path(), TestDatabase::key, QStringList{u"print"_s} + c.arguments, noPrintingSystem);
-        EXPECT_NE(run.status, 0) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.errors.contains(c.reason)) << run.errors.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(u"a.pdf"_s)));

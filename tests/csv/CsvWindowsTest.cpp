@@ -54,16 +54,18 @@ protected:
         click(chooser, u"Command1"_s);
         return window(u"Form8"_s);
     }
-    // Maps box i to file column columns[i].
-    static void map(QWidget* dialog, const std::vector<int>& columns)
+    // Chooses each field's file column in its box.
+    static void map(QWidget* dialog, const ImportMapping& columns)
     {
-        for (size_t i = 0; i < columns.size(); ++i)
-            dialog->findChild<QComboBox*>(u"Combo1(%1)"_s.arg(i))->setCurrentIndex(columns[i]);
+        for (const ImportFieldName& f : importFields)
+            dialog->findChild<QComboBox*>(u"Combo1(%1)"_s.arg(int(f.field)))->setCurrentIndex(columns[f.field]);
     }
-    // The export's own order: 姓 0, 名 1, ふりがな 11, 旧姓 2, mails 3 and 5, 携帯電話 4, postal 6..10, 備考 12 and 13.
-    static std::vector<int> exportOrder(bool groupMode)
+    // Where the entry window's export puts each field.
+    static ImportMapping exportedColumns()
     {
-        return {0, 1, 11, 2, 3, 4, 5, 6, 7, 8, 9, 10, groupMode ? 13 : 12, groupMode ? 12 : 13};
+        using enum ImportField;
+        return {{Surname, 0}, {GivenName, 1}, {FormerName, 2}, {Mail, 3}, {Mobile, 4}, {MobileMail, 5}, {Zip, 6},
+                {Address1, 7}, {Address2, 8}, {Tel, 9}, {Fax, 10}, {Reading, 11}, {EntryYear, 12}, {CircleName, 13}};
     }
     QStringList fieldsOf(qint64 id)
     {
@@ -112,7 +114,7 @@ TEST_F(CsvWindowsTest, ExportThenImportKeepsAwkwardValuesAndNamesWhatCodePage932
     EXPECT_EQ(static_cast<ImportDialog*>(dialog)->path(), file(u"out.csv"_s));
     EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全2件"_s);
     EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(0)"_s)->count(), 15) << "the export's 15 pieces";
-    map(dialog, exportOrder(false));
+    map(dialog, exportedColumns());
     click(dialog, u"Command1"_s);
     EXPECT_EQ(dialogs.shown.last(), u"インポート完了しました。"_s);
     EXPECT_EQ(window(u"Form8"_s), nullptr);
@@ -178,7 +180,7 @@ TEST_F(CsvWindowsTest, HeaderShortLinesAndLinesWithoutNames)
     EXPECT_EQ(dialog->findChild<QLabel*>(u"Label1(15)"_s)->text(), u"全6件"_s);
     header->click();
     EXPECT_EQ(dialog->findChild<QComboBox*>(u"Combo1(13)"_s)->itemText(0), u"氏"_s);
-    map(dialog, {0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2});
+    map(dialog, {{ImportField::Surname, 0}, {ImportField::GivenName, 1}, {ImportField::CircleName, 2}});
     ASSERT_TRUE(backupsOf(store.path()).isEmpty());
     click(dialog, u"Command1"_s);
     ASSERT_EQ(backupsOf(store.path()).size(), 1) << "a backup before the import";
@@ -228,7 +230,7 @@ TEST_F(CsvWindowsTest, TheImportCountsPostalCodesThatAreUnknownOrDisagreeAndSave
     start();
     qunsetenv("ROSTERA_POSTAL_DIR");
     QWidget* dialog = importFrom(openChooserFromEntry(), u"in.csv"_s);
-    map(dialog, {0, -1, -1, -1, -1, -1, -1, 1, 2, -1, -1, -1, -1, -1});
+    map(dialog, {{ImportField::Surname, 0}, {ImportField::Zip, 1}, {ImportField::Address1, 2}});
     dialogs.answerNext(Dialogs::Answer::Yes);
     dialogs.chooseFileNext(file(u"findings"_s));
     click(dialog, u"Command1"_s);
@@ -262,7 +264,7 @@ protected:
 
 Addressing shopAddressing()
 {
-    return {u"御中"_s, u"鈴木"_s, careOfCompany, u"山田商店"_s, u"営業部"_s, u"部長"_s,
+    return {u"御中"_s, u"鈴木"_s, CareOfKind::Company, u"山田商店"_s, u"営業部"_s, u"部長"_s,
             {{QString(), u"花子"_s, u"様"_s}, {u"佐藤"_s, u"一郎"_s, QString()}}};
 }
 
@@ -296,7 +298,7 @@ TEST_F(CsvAddressingTest, ExportedAddressingColumnsImportBackWhole)
     click(window(u"Form3"_s), u"Command7"_s);
     QWidget* dialog = importFrom(window(u"Form7"_s), u"all.csv"_s);
     ASSERT_TRUE(dialog);
-    map(dialog, exportOrder(false));
+    map(dialog, exportedColumns());
     std::vector<int> addressingOrder(addressingColumnCount);
     std::iota(addressingOrder.begin(), addressingOrder.end(), int(Field::Count));
     mapAddressing(dialog, addressingOrder);
@@ -315,7 +317,7 @@ TEST_F(CsvAddressingTest, WithoutMappedColumnsNothingOfTheAddressingIsStored)
     writeFile(u"in.csv"_s, toCp932(u"佐藤,一郎,様,連名\r\n鈴木\r\n"_s));
     start();
     QWidget* dialog = importFrom(openChooserFromEntry(), u"in.csv"_s);
-    map(dialog, {0, 1});
+    map(dialog, {{ImportField::Surname, 0}, {ImportField::GivenName, 1}});
     mapAddressing(dialog, {2, -1, -1, -1, -1, -1, -1, 3});
     mapAddressing(dialog, {-1});  // 敬称 left out again
     click(dialog, u"Command1"_s);

@@ -53,13 +53,11 @@ TEST(HeaderMappingTest, HeaderVariantsNameTheirFieldAndPlace)
 // What a file's first line after the header puts into each field and addressing column: "label=text|…".
 QString fieldsRead(const CsvFileContent& content)
 {
-    static const QStringList captions{u"姓"_s, u"名"_s, u"ふりがな"_s, u"旧姓"_s, u"ｅメール"_s, u"携帯電話"_s, u"携帯メール"_s,
-                                      u"郵便番号"_s, u"住所１"_s, u"住所２"_s, u"ＴＥＬ"_s, u"ＦＡＸ"_s, u"備考１"_s, u"備考２"_s};
     QStringList read;
     const QStringList& line = content.lines.at(1);
-    for (size_t box = 0; box < content.suggested.size(); ++box) {
-        if (const QString text = line.value(content.suggested[box]); !text.isEmpty())
-            read << captions[qsizetype(box)] + u'=' + text;
+    for (const ImportFieldName& f : importFields) {
+        if (const QString text = line.value(content.suggested[f.field]); !text.isEmpty())
+            read << QString::fromUtf16(f.caption) + u'=' + text;
     }
     for (size_t column = 0; column < content.suggestedAddressing.size(); ++column) {
         if (const QString text = line.value(content.suggestedAddressing[column]); !text.isEmpty())
@@ -135,7 +133,7 @@ TEST(HeaderMappingTest, ComposedColumnsFollowTheWidestLine)
     EXPECT_EQ(content.lines[0], (QStringList{u"姓"_s, u"都道府県"_s, u"市区町村"_s, u"（4列目）"_s, u"都道府県＋市区町村"_s}));
     EXPECT_EQ(content.lines[1].value(4), u"東京都港区"_s);
     EXPECT_EQ(content.lines[2], (QStringList{u"佐藤"_s, u"大阪府"_s, QString(), QString(), u"大阪府"_s}));
-    EXPECT_EQ(content.suggested[8], 4);
+    EXPECT_EQ(content.suggested[ImportField::Address1], 4);
     EXPECT_EQ(content.composedColumns, 1);
 }
 

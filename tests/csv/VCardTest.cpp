@@ -70,7 +70,7 @@ TEST(VCardFileTest, EveryCardIsALineAndABrokenCardRefusesTheFile)
     const VCardContent read = readVCards(two);
     ASSERT_EQ(read.lines.size(), 3u);
     EXPECT_EQ(read.lines[2][0], u"鈴木"_s);
-    EXPECT_EQ(read.mapping[0], 0) << "姓 is mapped for the user";
+    EXPECT_EQ(read.mapping[ImportField::Surname], 0) << "姓 is mapped for the user";
     EXPECT_TRUE(isVCard("\xEF\xBB\xBF" "BEGIN:VCARD\r\n"));
 
     const struct {

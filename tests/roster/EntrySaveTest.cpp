@@ -112,7 +112,7 @@ TEST_F(EntrySaveTest, PartnerTypedForARecordWhosePartnerRowIsGoneIsStored)
 {
     save(entry({{0, u"鈴木"_s}, {9, u"鈴木"_s}, {10, u"花"_s}}));
     const auto ids = recordIds(db());
-    db().exec("DELETE FROM 名簿 WHERE ID = ?", {ids[1]});
+    store.deleteRecordRow(ids[1]);
     EntryState s = load(ids[0]);
     EXPECT_EQ(s.partnerId, ids[1]);
     EXPECT_EQ(s.boxes[10], QString());
@@ -209,7 +209,7 @@ TEST_F(EntrySaveTest, ASaveOfARecordDeletedMeanwhileRollsBackAndSaysSo)
     const qint64 id = lastId();
     EntryState shown = load(id);
     shown.boxes[10] = u"花"_s;  // a partner typed in too: no orphan partner row may stay
-    db().exec("DELETE FROM 名簿 WHERE ID = ?", {id});  // another program deletes it
+    store.deleteRecordRow(id);  // another program deletes it
     const Rows before = snapshot(db());
     try {
         saveEntry(db(), shown);
@@ -226,7 +226,7 @@ TEST_F(EntrySaveTest, APartnerRowVanishedUnderShownDataFailsButADanglingLinkStil
     const qint64 id = store.addRecord({{"姓", u"森"_s}, {"配偶者", QString::number(partner)}});
     EntryState shown = load(id);
     ASSERT_EQ(shown.boxes[11], u"旧"_s);
-    db().exec("DELETE FROM 名簿 WHERE ID = ?", {partner});
+    store.deleteRecordRow(partner);
     const Rows before = snapshot(db());
     shown.boxes[19] = u"新住所"_s;
     EXPECT_THROW(saveEntry(db(), shown), DbError);
@@ -244,7 +244,7 @@ TEST_F(EntrySaveTest, APartnerRowVanishedUnderShownDataFailsButADanglingLinkStil
 TEST_F(EntrySaveTest, TheAddressingIsStoredWithThePrimaryRecordWholeOrNotAtAll)
 {
     EntryState s = entry({{0, u"山田"_s}, {1, u"太郎"_s}, {10, u"花子"_s}});
-    s.addressing = {u"先生"_s, u"鈴木"_s, careOfCompany, u"山田商店"_s, u"営業部"_s, u"部長"_s,
+    s.addressing = {u"先生"_s, u"鈴木"_s, CareOfKind::Company, u"山田商店"_s, u"営業部"_s, u"部長"_s,
                     {{QString(), u"一郎"_s, u"くん"_s}, {u"佐藤"_s, u"次郎"_s, QString()}}};
     save(s);
     const auto ids = recordIds(db());

@@ -159,7 +159,7 @@ TEST(NewYearHistoryTest, DeletingARecordTakesItsHistoryAlong)
     const qint64 id = t.addRecord({{"姓", u"山田"_s}});
     setNewYearMark(t.db(), id, year, NewYearMark::Sent, true);
     setStoppedFrom(t.db(), id, year);
-    t.db().exec("DELETE FROM 名簿 WHERE ID = ?", {id});
+    t.deleteRecordRow(id);
     EXPECT_EQ(integerOf(*t.db().scalar("SELECT (SELECT count(*) FROM 年賀状履歴) + (SELECT count(*) FROM 年賀状じまい)")), 0);
 }
 

@@ -62,7 +62,7 @@ TEST(DatabaseSchema, EngineAssignsIdsNeverReusedAndFlagDefaultsToFalse)
 {
     TestDatabase t;
     const qint64 first = t.addRecord({{"キー", u"INST_MAIN"_s}});
-    t.db().exec("DELETE FROM 名簿 WHERE ID = ?", {first});
+    t.deleteRecordRow(first);
     const qint64 second = t.addRecord({{"キー", u" "_s}});
     EXPECT_GT(second, first);
     EXPECT_EQ(t.db().scalar("SELECT 配偶者フラグ FROM 名簿 WHERE ID = ?", {second}), Value(u"0"_s));

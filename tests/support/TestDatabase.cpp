@@ -36,6 +36,11 @@ qint64 TestDatabase::addMail(const QString& address)
     return database->lastInsertId();
 }
 
+void TestDatabase::deleteRecordRow(qint64 id)
+{
+    database->exec("DELETE FROM 名簿 WHERE ID = ?", {id});
+}
+
 void TestDatabase::addGroup(const QString& group)
 {
     database->exec("INSERT INTO コード (キー, 区分) VALUES (?, '名簿')", {group});

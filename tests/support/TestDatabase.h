@@ -24,6 +24,9 @@ public:
     // Inserts a 名簿 row from column/value pairs and returns its ID.
     qint64 addRecord(std::initializer_list<std::pair<const char*, QVariant>> columns);
     qint64 addMail(const QString& address);
+    // Deletes the 名簿 row alone, as another program may: the schema's triggers
+    // run, nothing of the entry window's deletion (partner, mail rows, groups) does.
+    void deleteRecordRow(qint64 id);
     void addMember(const QString& group, qint64 id);
     void addGroup(const QString& group);
     // Makes the roster one an earlier Rostera left: without the parts named
